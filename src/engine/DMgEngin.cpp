@@ -1,0 +1,137 @@
+#include "engine/DMgEngin.h"
+
+#include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "shared/UINFOP50.h"
+#include "shared/uAbrirConsulta.h"
+
+namespace tarquil {
+
+QPointer<TDtmMgEngine> DtmMgEngine;
+
+TDtmMgEngine::TDtmMgEngine(TDtmQuorbel& pDatos, QObject* aOwner)
+    : QObject(aOwner), FDatos(pDatos), gBvDevLog(pDatos.gBvDevLog)
+{
+    for (ClientDataSet* consulta : std::initializer_list<ClientDataSet*>{
+             &QryNmCaban, &QryNmDeban, &QryCtaReg, &QryNmSuRel, &QrySustituto, &QryFntDatos, &QryNoInclud})
+        consulta->setRemoteServer(&FDatos.Forma().Conexion());
+    QryNoInclud.onCalcFields = [this] { QryNoIncludCalcFields(); };
+}
+
+void TDtmMgEngine::Magnetico()
+{
+    gBvDevLog.Add("Entra a: TDtmMgEngine.Magnetico");
+    gArchivoMagnetico.clear();
+    CargarDefinicion();
+
+    SveDlgArchivo.folder = RutaDeTrabajo();
+    SveDlgArchivo.fileName = namePart(QryNmCaban.NOM_FISI.toText());
+    const QString ruta = SveDlgArchivo.execute(FrmInfoP50);
+    if (ruta.isEmpty())
+        return;
+    FPathArchivoMagnetico = ruta;
+    gBvDevLog.Add("FPathArchivoMagnetico", ruta);
+
+    ProcesarInfo();
+    if (gArchivoMagnetico.isEmpty())
+        throw Error("No se generaron registros. El archivo no se generó");
+    writeTextFile(ruta, gArchivoMagnetico);
+    gBvDevLog.Add("Archivo Magnético Guardado...! Registros", qint64(gArchivoMagnetico.size()));
+}
+
+/// The layout is read again only when the company or the layout's code changed since the last run.
+void TDtmMgEngine::CargarDefinicion()
+{
+    const qint16 codigo = FDatos.gSmCodMagn;
+    AbrirConsulta(QryNmCaban, {Application::tag()});
+    if (!QryNmCaban.locate("cod_magn", codigo))
+        throw Error("No pudo ser localizada la definición de magnetico");
+
+    AbrirConsulta(QryNmDeban, {Application::tag(), codigo});
+    if (QryNmDeban.isEmpty())
+        throw Error(
+            QString("No hay registros de estructura (Nm_Deban) del archivo magnético seleccionado: %1").arg(codigo));
+    if (QryNmCaban.REG_LINE.toInt() < 1) {
+        throw Error(QString("El magnético %1 (%2) debe tener al menos 1 registro por línea")
+                        .arg(QString::number(codigo), QryNmCaban.NOM_MAGN.toText()));
+    }
+}
+
+int TDtmMgEngine::ContarTiposDeRegistro()
+{
+    QryCtaReg.close();
+    AbrirConsulta(QryCtaReg, {Application::tag(), FDatos.gSmCodMagn});
+    return QryCtaReg.recordCount();
+}
+
+void TDtmMgEngine::ArmarRutaArchivoErrores()
+{
+    FPathArchivoErrores = RutaDeTrabajo(namePart(QryNmCaban.NOM_FISI.toText()).section(u'.', 0, 0) + ".err");
+}
+
+/// A failure here ends the run, but the lines built until then are still written.
+void TDtmMgEngine::ProcesarInfo()
+{
+    gBvDevLog.Add("Entra a:TDtmMgEngine.ProcesarInfo");
+    // Thousands of employees share a few branches and towns, each looked up for every one of them.
+    const SDCOMConnection::Memoria memoria(FDatos.Forma().Conexion());
+    try {
+        ArmarRutaArchivoErrores();
+        InicializarGeneral();
+        LimpiarTablaDeControl();
+        IterarEmpleados();
+        ArmarRegistros();
+    } catch (const Error& falla) {
+        gBvDevLog.AddError(falla.message(), QString::number(Application::tag()), {}, {});
+        FrmInfoP50->MensajeDelProceso(falla.message());
+    }
+}
+
+/// Comes after the walk, so that a header sees the final totals just as a trailer does.
+void TDtmMgEngine::ArmarRegistros()
+{
+    FrmInfoP50->MensajeDelProceso("Grabando Archivo de Magnético...");
+    gBvDevLog.Add("Comienza a iterar QryCtaReg. Registros", QryCtaReg.recordCount())
+        .Add("QryNmCabanREG_REPI", QryNmCaban.REG_REPI.toText());
+    for (QryCtaReg.first(); !QryCtaReg.eof(); QryCtaReg.next()) {
+        gBvDevLog.Add("...QryCtaRegORD_REGI", QryCtaReg.ORD_REGI.toText());
+        if (QryCtaReg.ORD_REGI.toInt() == QryNmCaban.REG_REPI.toInt())
+            ExtraerEmpleados(QryNmCaban.REG_LINE.toSmallInt());
+        else
+            ProcesarRegistro(QryCtaReg.ORD_REGI.toSmallInt(), false);
+    }
+    gBvDevLog.Add("Finaliza ciclo");
+    FrmInfoP50->MensajeDelProceso("Cerrando Archivo de Magnético...");
+    QryFntDatos.close();
+}
+
+/// Each group of detail records is one line. Records of zeros complete the last group.
+void TDtmMgEngine::ExtraerEmpleados(qint16 pSmRegistrosPorLinea)
+{
+    gBvDevLog.AddBreak({}, 1, false)
+        .Add("Entra a TDtmMgEngine.ExtraerEmpleados. registros por linea", pSmRegistrosPorLinea);
+    FrmInfoP50->MensajeDelProceso("Abriendo Archivo Temporal de Empleados...");
+    gBvDevLog.Add("pSmRegistrosPorLinea=", pSmRegistrosPorLinea);
+
+    const QString entreRegistros = EsDeComas() ? "," : "";
+    for (qint64 i = 0; i < gArchivoPreCalculoEmpleados.size(); i += pSmRegistrosPorLinea) {
+        gBvDevLog.Add("Iterando para i", i);
+        QStringList grupo = gArchivoPreCalculoEmpleados.mid(i, pSmRegistrosPorLinea);
+        while (grupo.size() < pSmRegistrosPorLinea)
+            grupo << ReplicarCaracter(u'0', grupo.first().size());
+        gArchivoMagnetico << grupo.join(entreRegistros);
+    }
+}
+
+void TDtmMgEngine::QryNoIncludCalcFields()
+{
+    QryNoInclud.DtfNmbEmpleado.set(QString());
+    TbvConsultasVBO& empleado = FDatos.gConsultasDB.ConsultarEmpleado(QryNoInclud.COD_EMPL.toFloat());
+    if (!empleado.Existe())
+        return;
+    const auto de = [&](const char* pCampo) { return trim(empleado.getValorCampo(pCampo).toText()); };
+    QryNoInclud.DtfNmbEmpleado.set(trim(de("APE_EMPL") + u' ' + de("NOM_EMPL")));
+}
+
+} // namespace tarquil

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Text.h"
+#include "platform/Variant.h"
+
+#include <QList>
+
+namespace tarquil {
+
+struct FieldDef {
+    QString name;
+    DataType type = DataType::Unknown;
+    int size = 0; ///< Longest text kept; 0 for no limit.
+    QString label = {};
+    bool required = false;
+    bool computed = false; ///< A calculated or look-up field: its value is not fetched.
+
+    const QString& caption() const { return label.isEmpty() ? name : label; }
+    bool operator==(const FieldDef&) const = default;
+};
+
+using FieldDefs = QList<FieldDef>;
+using Row = std::vector<Variant>;
+
+/// Field definitions and rows. A copy shares them until one side changes.
+struct Table {
+    FieldDefs fields;
+    QList<Row> rows;
+
+    bool operator==(const Table&) const = default;
+};
+
+/// The position of the first field of that name, in any letter case; -1 when there is none.
+inline int indexOfField(const FieldDefs& fields, QStringView name)
+{
+    for (int index = 0; index < fields.size(); ++index) {
+        if (sameName(fields[index].name, name))
+            return index;
+    }
+    return -1;
+}
+
+} // namespace tarquil
