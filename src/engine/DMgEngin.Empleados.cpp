@@ -103,7 +103,7 @@ bool TDtmMgEngine::EmpleadoIncluido() const
     };
     if (FDatos.gSmTipArch == taInscripcion)
         return enElPeriodo(fila.FEC_INIC);
-    return FDatos.gSmTipArch == taRetiro && fila.IND_ACTI.toText() == u"I" && enElPeriodo(fila.FEC_DEJA);
+    return FDatos.gSmTipArch == taRetiro && fila.IND_ACTI.text() == u"I" && enElPeriodo(fila.FEC_DEJA);
 }
 
 void TDtmMgEngine::ProcesarEmpleado()
@@ -157,7 +157,7 @@ void TDtmMgEngine::CargarEmpleado()
     empleado.TipoDeIdentificacion = fila.TIP_DOCU.toText();
     empleado.NumeroDeIdentificacion = fila.COD_EMPL.toFloat();
     empleado.NumIdentificacionEspecial = fila.REL_EMPL.toText();
-    if (fila.IND_ACTI.toText() == u"B")
+    if (fila.IND_ACTI.text() == u"B")
         CargarTutor();
 
     SumarEmpleado();
@@ -170,7 +170,7 @@ void TDtmMgEngine::CargarTutor()
     QrySustituto.close();
     AbrirConsulta(QrySustituto, {fila.COD_EMPR.value(), fila.COD_EMPL.value(), fila.NRO_CONT.value()});
     // The code -1 would ask for the third party of the previous look-up, who is somebody else's guardian.
-    if (QrySustituto.IND_TUTO.toText() != u"S" || QrySustituto.COD_TUTO.toFloat() == -1)
+    if (QrySustituto.IND_TUTO.text() != u"S" || QrySustituto.COD_TUTO.toFloat() == -1)
         return;
 
     TbvConsultasVBO& tutor = FDatos.gConsultasDB.ConsultarTercero(QrySustituto.COD_TUTO.toFloat());
@@ -210,7 +210,7 @@ QString TDtmMgEngine::NombreSucursalEntidad(const QString& pStTipEnti, qint16 pS
         "  and cod_enti = " + QString::number(pSmCodEnti),
         "  and cod_sucu = " + QString::number(pSmCodSucu),
     });
-    return sucursal.field("nom_enti").toText();
+    return sucursal.field(u"nom_enti").toText();
 }
 
 void TDtmMgEngine::GrabarArchivoListado()
@@ -222,18 +222,18 @@ void TDtmMgEngine::GrabarArchivoListado()
 
     DataSet& listado = FDatos.cdsReporte;
     listado.append();
-    listado.field("TipoCuenta").set(empleado.TipoDeCuenta);
-    listado.field("Identificacion").set(double(empleado.NumeroDeIdentificacion));
-    listado.field("NumCuenta").set(empleado.NumeroDeCuenta);
-    listado.field("Nombres").set(empleado.Nombre);
-    listado.field("Apellidos").set(empleado.Apellidos);
-    listado.field("Sucursal").set(sucursal);
-    listado.field("ValorNeto").set(RedondearAlPar(empleado.ValorNeto, QryNmCaban.CAN_DECI.toInt()));
-    listado.field("TipoEntidad").set(empleado.TipoDeEntidad);
-    listado.field("Entidad").set(empleado.Entidad);
-    listado.field("SucursalCuenta").set(empleado.SucursalCuenta);
-    listado.field("Contrato").set(empleado.NumeroContrato);
-    listado.field("CentroCostos").set(empleado.CentrodeCostos);
+    listado.field(u"TipoCuenta").set(empleado.TipoDeCuenta);
+    listado.field(u"Identificacion").set(double(empleado.NumeroDeIdentificacion));
+    listado.field(u"NumCuenta").set(empleado.NumeroDeCuenta);
+    listado.field(u"Nombres").set(empleado.Nombre);
+    listado.field(u"Apellidos").set(empleado.Apellidos);
+    listado.field(u"Sucursal").set(sucursal);
+    listado.field(u"ValorNeto").set(RedondearAlPar(empleado.ValorNeto, QryNmCaban.CAN_DECI.toInt()));
+    listado.field(u"TipoEntidad").set(empleado.TipoDeEntidad);
+    listado.field(u"Entidad").set(empleado.Entidad);
+    listado.field(u"SucursalCuenta").set(empleado.SucursalCuenta);
+    listado.field(u"Contrato").set(empleado.NumeroContrato);
+    listado.field(u"CentroCostos").set(empleado.CentrodeCostos);
     listado.post();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Formats.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -93,16 +94,18 @@ void TDtmMgEngine::ProcesarRegistro(qint16 pSmOrdRegi, bool pBoPreCalculo)
     if (QryNmDeban.isEmpty())
         throw Error("La descripción del registro " + Decimal(pSmOrdRegi) + " no existe.");
 
-    const QString separador = Separador();
-    QString linea;
-    QStringList avisos;
+    QStringList campos, avisos;
+    campos.reserve(QryNmDeban.recordCount());
     for (QryNmDeban.first(); !QryNmDeban.eof(); QryNmDeban.next())
-        linea.append(ArmarCampo(avisos)).append(separador);
+        campos << ArmarCampo(avisos);
+    QString linea = campos.join(Separador());
 
     // A separator follows the last field too, except in a comma file. There a line whose last field is not quoted
     // ends in a blank, and banks have been taking it that way.
-    if (EsDeComas())
-        linea = linea.chopped(1) + (EsEntreComillas() ? "" : " ");
+    if (!EsDeComas())
+        linea += Separador();
+    else if (!EsEntreComillas())
+        linea += u' ';
 
     (pBoPreCalculo ? gArchivoPreCalculoEmpleados : gArchivoMagnetico) << linea;
     for (const QString& aviso : avisos)
@@ -112,7 +115,7 @@ void TDtmMgEngine::ProcesarRegistro(qint16 pSmOrdRegi, bool pBoPreCalculo)
 /// The text of the current field, without its separator.
 QString TDtmMgEngine::ArmarCampo(QStringList& pAvisos)
 {
-    const TCodigoDeInformacion& codigo = CodigoDeInformacion(QryNmDeban.TIP_INFO.toText());
+    const TCodigoDeInformacion& codigo = CodigoDeInformacion(QryNmDeban.TIP_INFO.text());
     const QString valor = codigo.Valor(*this);
     const QString original = EscribirValor(valor, codigo);
     if (codigo.Origen == TCodigoDeInformacion::Propio)
@@ -133,7 +136,7 @@ QString TDtmMgEngine::EscribirValor(const QString& pValor, const TCodigoDeInform
 {
     const auto ancho = qint16(QryNmDeban.POS_FINA.toInt() - QryNmDeban.POS_INIC.toInt() + 1);
     if (EsDeAnchoFijo()) {
-        const QString relleno = QryNmDeban.CAR_RELL.toText(), justificacion = QryNmDeban.JUS_INFO.toText();
+        const QStringView relleno = QryNmDeban.CAR_RELL.text(), justificacion = QryNmDeban.JUS_INFO.text();
         if (!relleno.isEmpty() && !justificacion.isEmpty())
             return AjustarCampo(ancho, pValor, pCodigo.Lado, relleno[0], justificacion[0]);
         if (pValor.size() < ancho)
@@ -154,18 +157,18 @@ QString TDtmMgEngine::NombreDelCampo() const
 
 bool TDtmMgEngine::EsDeAnchoFijo() const
 {
-    const QString tipo = QryNmCaban.TIP_FILE.toText();
+    const QStringView tipo = QryNmCaban.TIP_FILE.text();
     return tipo.isEmpty() || tipo == u"F";
 }
 
 bool TDtmMgEngine::EsDeComas() const
 {
-    return !EsDeAnchoFijo() && QryNmCaban.SEP_FILE.toText() == u"C";
+    return !EsDeAnchoFijo() && QryNmCaban.SEP_FILE.text() == u"C";
 }
 
 bool TDtmMgEngine::EsEntreComillas() const
 {
-    return QryNmDeban.CAR_RELL.toText() == u"\"";
+    return QryNmDeban.CAR_RELL.text() == u"\"";
 }
 
 QString TDtmMgEngine::Separador() const
@@ -174,7 +177,7 @@ QString TDtmMgEngine::Separador() const
         {u"T", u'\t'}, {u"P", u';'}, {u"C", u','}, {u"E", u' '}};
     if (EsDeAnchoFijo())
         return {};
-    const QString codigo = QryNmCaban.SEP_FILE.toText();
+    const QStringView codigo = QryNmCaban.SEP_FILE.text();
     for (const auto& [letra, separador] : separadores) {
         if (codigo == letra)
             return QChar(separador);
@@ -198,7 +201,9 @@ QString TDtmMgEngine::AjustarCampo(qint16 pSmAncho, const QString& pStValor, QSt
     const bool entreComillas = pChRelleno == u'"';
     const QString valor = entreComillas ? u'"' + pStValor + u'"' : pStValor;
     const QString relleno = ReplicarCaracter(entreComillas ? u' ' : pChRelleno, faltan);
-    return pChJustificacion == u'D' ? relleno + valor : pChJustificacion == u'I' ? valor + relleno : QString();
+    if (pChJustificacion == u'D')
+        return relleno % valor;
+    return pChJustificacion == u'I' ? valor % relleno : QString();
 }
 
 QString TDtmMgEngine::ReplicarCaracter(QChar pChCaracter, qsizetype pSmVeces)
@@ -229,7 +234,7 @@ QString TDtmMgEngine::Fecha(DateTime pFecha) const
 /// Some banks know the holder of a special permit (type "V") by the related identification.
 QString TDtmMgEngine::Identificacion() const
 {
-    if (QryNmCaban.NRO_IDDO.toText() != u"S" || gRcEmpleado.TipoDeIdentificacion != u"V")
+    if (QryNmCaban.NRO_IDDO.text() != u"S" || gRcEmpleado.TipoDeIdentificacion != u"V")
         return Entero(gRcEmpleado.NumeroDeIdentificacion);
 
     // Twenty digits are more than a floating-point number keeps, so plain digits are copied rather than converted.

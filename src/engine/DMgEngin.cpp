@@ -115,12 +115,14 @@ void TDtmMgEngine::ExtraerEmpleados(qint16 pSmRegistrosPorLinea)
     gBvDevLog.Add("pSmRegistrosPorLinea=", pSmRegistrosPorLinea);
 
     const QString entreRegistros = EsDeComas() ? "," : "";
-    for (qint64 i = 0; i < gArchivoPreCalculoEmpleados.size(); i += pSmRegistrosPorLinea) {
+    const QStringList& registros = gArchivoPreCalculoEmpleados;
+    for (qint64 i = 0; i < registros.size(); i += pSmRegistrosPorLinea) {
         gBvDevLog.Add("Iterando para i", i);
-        QStringList grupo = gArchivoPreCalculoEmpleados.mid(i, pSmRegistrosPorLinea);
-        while (grupo.size() < pSmRegistrosPorLinea)
-            grupo << ReplicarCaracter(u'0', grupo.first().size());
-        gArchivoMagnetico << grupo.join(entreRegistros);
+        QString linea = registros[i];
+        for (qint64 k = i + 1; k < i + pSmRegistrosPorLinea; ++k)
+            linea +=
+                entreRegistros + (k < registros.size() ? registros[k] : ReplicarCaracter(u'0', registros[i].size()));
+        gArchivoMagnetico << linea;
     }
 }
 

@@ -8,6 +8,7 @@ TFrmFiltList::TFrmFiltList(QWidget* parent) : QDialog(parent)
 {
     Ui::FiltList diseno;
     diseno.setupUi(this);
+    setFixedSize(size().expandedTo(sizeHint()));
     RadGrpBoxVer = diseno.RadGrpBoxVer;
     connect(diseno.BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(diseno.BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);

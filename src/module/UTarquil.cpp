@@ -17,6 +17,8 @@ void Colorear(QWidget& pControl, QColor pHabilitado, QColor pDeshabilitado)
     QPalette colores = pControl.palette();
     colores.setColor(QPalette::Base, pHabilitado);
     colores.setColor(QPalette::Disabled, QPalette::Base, pDeshabilitado);
+    // What a disabled input holds is still to be read: it says what the run will do.
+    colores.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
     pControl.setPalette(colores);
 }
 

@@ -22,7 +22,7 @@ void conform(Variant& value, const FieldDef& field)
     } catch (const Error& fault) {
         throw Error(QString("Campo %1: %2").arg(field.name, fault.message()));
     }
-    if (field.type == DataType::Text && field.size > 0 && value.toText().size() > field.size)
+    if (field.size > 0 && value.text().size() > field.size)
         value = value.toText().first(field.size);
 }
 
@@ -31,8 +31,8 @@ bool matches(const Variant& value, const Variant& key, LocateOptions options)
     if (!value.is<QString>() || !key.is<QString>())
         return value == key;
     const auto sensitivity = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    return options.partialKey ? value.toText().startsWith(key.toText(), sensitivity)
-                              : value.toText().compare(key.toText(), sensitivity) == 0;
+    return options.partialKey ? value.text().startsWith(key.text(), sensitivity)
+                              : value.text().compare(key.text(), sensitivity) == 0;
 }
 
 } // namespace
@@ -259,7 +259,7 @@ Table DataSet::fetch()
     return {m_table.fields, {}};
 }
 
-int DataSet::indexOf(const QString& name) const
+int DataSet::indexOf(QStringView name) const
 {
     const int index = indexOfField(m_table.fields, name);
     if (index < 0)
@@ -276,14 +276,13 @@ QList<Row> DataSet::inDeclaredFields(Table table) const
             fail(QString("los datos no traen el campo '%1'").arg(field.name));
     }
     // Row by row and in place, so that a large selection is never in memory twice.
+    Row arranged(sources.size());
     for (Row& row : table.rows) {
-        Row declared;
-        declared.reserve(sources.size());
-        for (const int source : sources) {
-            const FieldDef& field = fieldDefs()[qsizetype(declared.size())];
-            conform(source < 0 ? declared.emplace_back() : declared.emplace_back(std::move(row[source])), field);
+        for (int index = 0; index < fieldCount(); ++index) {
+            arranged[index] = sources[index] < 0 ? Null() : std::move(row[sources[index]]);
+            conform(arranged[index], fieldDefs()[index]);
         }
-        row = std::move(declared);
+        row.assign(std::make_move_iterator(arranged.begin()), std::make_move_iterator(arranged.end()));
     }
     return std::move(table.rows);
 }

@@ -23,6 +23,7 @@ public:
 
     const Variant& value() const;
     bool isNull() const { return !value().hasValue(); }
+    QStringView text() const { return value().text(); }
     QString toText() const { return value().toText(); }
     int toInt() const { return value().toInt(); }
     qint16 toSmallInt() const { return value().toSmallInt(); }
@@ -68,6 +69,7 @@ public:
     const FieldDefs& fieldDefs() const { return m_table.fields; }
     int fieldCount() const { return int(m_table.fields.size()); }
     Field field(int index) { return {*this, index}; }
+    Field field(QStringView name) { return field(indexOf(name)); }
     Field field(const QString& name) { return field(indexOf(name)); }
     std::optional<Field> findField(const QString& name);
 
@@ -139,7 +141,7 @@ private:
         QPointer<const DataSet> source;
     };
 
-    int indexOf(const QString& name) const;
+    int indexOf(QStringView name) const;
     int storedIndex(int position) const { return m_filter ? m_passing[position] : position; }
     QList<Row> inDeclaredFields(Table table) const;
     void applyFilter();

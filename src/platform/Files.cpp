@@ -35,10 +35,8 @@ QStringConverter::Encoding converterFor(Encoding unicode)
     return unicode == Encoding::Utf16LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
 }
 
-QByteArray encode(const QString& text, Encoding encoding)
+QByteArray encodeUnicode(const QString& text, Encoding encoding)
 {
-    if (encoding == Encoding::Windows1252)
-        return toWindows1252(text);
     return QStringEncoder(converterFor(encoding))(QChar(QChar::ByteOrderMark) + text);
 }
 
@@ -47,7 +45,7 @@ QByteArray encode(const QString& text, Encoding encoding)
 QByteArray toWindows1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), bytes.begin(), toWindowsByte);
+    std::transform(text.begin(), text.end(), bytes.begin(), [](QChar each) { return toWindowsByte(each); });
     return bytes;
 }
 
@@ -85,7 +83,7 @@ TextFile readTextFile(const QString& path, Encoding assumed)
     const QByteArray bytes = readFile(path);
     Encoding encoding = assumed;
     for (const Encoding unicode : {Encoding::Utf8, Encoding::Utf16LittleEndian, Encoding::Utf16BigEndian}) {
-        if (bytes.startsWith(encode({}, unicode)))
+        if (bytes.startsWith(encodeUnicode({}, unicode)))
             encoding = unicode;
     }
     const QString text =
@@ -95,7 +93,12 @@ TextFile readTextFile(const QString& path, Encoding assumed)
 
 void writeTextFile(const QString& path, const QStringList& lines, Encoding encoding)
 {
-    replaceFile(path, encode(joinLines(lines), encoding));
+    if (encoding != Encoding::Windows1252)
+        return replaceFile(path, encodeUnicode(joinLines(lines), encoding));
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes.append(toWindows1252(line)).append("\r\n");
+    replaceFile(path, bytes);
 }
 
 QString nativePath(QString path)

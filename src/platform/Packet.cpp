@@ -21,7 +21,7 @@ bool needsEscape(QChar character)
            code >= 0xFFFE;
 }
 
-QByteArray escaped(const QString& text)
+QByteArray escaped(QStringView text)
 {
     if (std::ranges::none_of(text, needsEscape))
         return text.toUtf8();
@@ -48,7 +48,7 @@ QByteArray written(const Variant& value)
 {
     switch (value.type()) {
     case DataType::Text:
-        return escaped(value.toText());
+        return escaped(value.text());
     case DataType::Float:
         return QByteArray::number(value.toFloat(), 'f', QLocale::FloatingPointShortest);
     case DataType::DateTime:

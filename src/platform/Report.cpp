@@ -54,6 +54,9 @@ void paintCell(QPainter& painter, const ReportCell& cell)
     if (!cell.picture.isNull()) {
         QRectF frame({}, QSizeF(cell.picture.size()).scaled(box.size(), Qt::KeepAspectRatio));
         frame.moveCenter(box.center());
+        // Smoothing helps a picture that is reduced, and only blurs one that is enlarged.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              painter.transform().mapRect(frame).width() < cell.picture.width());
         painter.drawImage(frame, cell.picture);
     }
     if (!cell.text.isEmpty())
@@ -102,7 +105,7 @@ void ReportDocument::paint(QPainter& painter, int index, const QRectF& area) con
 {
     const double scale = std::min(area.width() / paper.width(), area.height() / paper.height()) / unitsPerMillimetre;
     painter.save();
-    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+
     painter.setPen(Qt::black);
     painter.translate(area.topLeft());
     painter.scale(scale, scale);

@@ -160,7 +160,7 @@ size_t qHash(const Variant& value, size_t seed)
         return ::qHash(value.toFloat(), seed);
     if (value.is<DateTime>())
         return ::qHash(DateTime().msecsTo(value.toDateTime()), seed);
-    return value.is<QString>() ? ::qHash(value.toText(), seed) : seed;
+    return ::qHash(value.text(), seed);
 }
 
 } // namespace tarquil

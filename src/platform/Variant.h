@@ -49,6 +49,9 @@ public:
     /// Unknown for Empty, Null and arrays.
     DataType type() const;
 
+    /// The text that it holds, without copying it; empty for a value of any other type.
+    QStringView text() const { return is<QString>() ? QStringView(std::get<QString>(m_value)) : QStringView(); }
+
     /// Empty and Null read as an empty text, 0 or the zero date. What does not convert, or does not fit, is an Error.
     /// Texts are read and written in the user's formats.
     QString toText() const;

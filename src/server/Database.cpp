@@ -17,6 +17,9 @@
 namespace tarquil {
 namespace {
 
+/// The data set that gets the rows may add fields of its own. Without room for them it would have to move every row.
+constexpr int roomForComputedFields = 2;
+
 /// Says in Spanish what went wrong, followed by the database's own words for whoever has to mend it.
 [[noreturn]] void fail(const QSqlError& error, const QString& otherwise = "La base de datos rechazó la instrucción")
 {
@@ -120,7 +123,7 @@ DataType typeOfValues(const QList<Row>& rows, int column)
     DataType found = DataType::Unknown;
     for (const Row& row : rows) {
         const Variant& value = row[column];
-        const bool isStamp = value.is<QString>() && value.toText().size() >= 19 && DateTime::fromStamp(value.toText());
+        const bool isStamp = value.text().size() >= 19 && DateTime::fromStamp(value.text());
         // DataType goes from the narrowest to the widest, and the widest holds them all.
         found = std::max(found, isStamp ? DataType::DateTime : value.type());
     }
@@ -219,12 +222,17 @@ Table Database::read(QSqlQuery& query) const
 
     Table table;
     while (query.next()) {
-        Row& row = table.rows.emplace_back();
-        row.reserve(count);
+        Row row;
+        row.reserve(count + roomForComputedFields);
         for (int column = 0; column < count; ++column) {
-            if (row.emplace_back(fromDriver(query.value(column))).is<qint64>())
+            Variant& value = row.emplace_back(fromDriver(query.value(column)));
+            if (value.is<qint64>())
                 large[column] = true;
+            // Many texts repeat down their column, and one copy serves them all.
+            if (value.is<QString>() && !table.rows.isEmpty() && value == table.rows.constLast()[column])
+                value = table.rows.constLast()[column];
         }
+        table.rows << std::move(row);
     }
     // A failure part-way looks just like the end of the rows.
     if (query.lastError().isValid())

@@ -33,7 +33,7 @@ ShellWindow::ShellWindow(const Options& options, AppServer& server, const QStrin
     halfLoaded.dismiss();
 
     setWindowTitle(m_form->windowTitle());
-    setWindowIcon(LogoVormel());
+    QApplication::setWindowIcon(LogoVormel());
     setMinimumSize(m_form->minimumSizeHint());
     resize(m_form->size());
     m_form->setParent(this);

@@ -30,6 +30,7 @@ void TVlFecha::Desplegar()
 {
     Fecha = SinFecha;
     QMenu ventana(this);
+    ventana.setStyleSheet("QMenu { border: 1px solid palette(dark) }");
     auto* calendario = new QCalendarWidget;
     calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendario->setSelectedDate(FechaInicial());
