@@ -18,7 +18,10 @@ Driver::Driver(QWidget& window) : m_window(window)
         ++m_messages;
         return false;
     };
-    desktop().saveDialog = [this](const SaveDialog&, QWidget*) { return QFileInfo(m_pathToSave).absoluteFilePath(); };
+    desktop().saveDialog = [this](const SaveDialog&, QWidget*) {
+        m_askedForPath = true;
+        return QFileInfo(m_pathToSave).absoluteFilePath();
+    };
     desktop().start = [this](const QString&, const QStringList& arguments) { m_pathOpened = arguments.last(); };
 }
 
@@ -56,6 +59,9 @@ bool Driver::saveErrorReport(const QString& path)
 
 bool Driver::saveListing(const QString& pdfPath)
 {
+    // A run that was refused before its save dialog left the listing of an earlier one.
+    if (!m_askedForPath)
+        return false;
     m_pathToSave = pdfPath;
     return previewListing([](QDialog& preview) { component<QAbstractButton>(preview, "pdfButton").click(); });
 }

@@ -24,7 +24,7 @@ public:
     bool select(const Registration& registration);
     /// False when the run collected errors or warnings.
     bool generate(const QString& path);
-    /// These two are false when the form showed a message instead.
+    /// These two are false when what the run left could not be saved.
     bool saveErrorReport(const QString& path);
     bool saveListing(const QString& pdfPath);
     /// Opens the listing of all the classes, for `inPreview` to work on.
@@ -37,6 +37,7 @@ private:
     QWidget& m_window;
     QScopedValueRollback<Desktop> m_desktop{desktop()};
     int m_messages = 0;
+    bool m_askedForPath = false;
     QString m_pathToSave, m_pathOpened;
 };
 

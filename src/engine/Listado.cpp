@@ -42,7 +42,7 @@ QRectF Caja(double pIzquierda, double pTope, double pAncho, double pAlto = 5)
 
 ReportCell Raya(double pTope)
 {
-    return {.box = Caja(0, pTope, Ancho, 0.25), .fill = Qt::black};
+    return {.box = Caja(0, pTope, Ancho, 0.3), .fill = Qt::black};
 }
 
 void AgregarTitulos(ReportPage& pPagina)

@@ -10,6 +10,7 @@ TFrmFiltList::TFrmFiltList(QWidget* parent) : QDialog(parent)
     diseno.setupUi(this);
     setFixedSize(size().expandedTo(sizeHint()));
     RadGrpBoxVer = diseno.RadGrpBoxVer;
+    diseno.RadTodas->setFocus();
     connect(diseno.BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(diseno.BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

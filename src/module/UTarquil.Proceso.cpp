@@ -14,6 +14,9 @@ namespace tarquil {
 
 void TFrmTarquil::BitBtnAceptaClick()
 {
+    // Criteria that the server failed to answer leave the query closed.
+    if (!FDatos.QryEmpleados.isOpen())
+        throw Error("No hay una selección de empleados. Aplique de nuevo los criterios");
     FEnProceso = true;
     const QScopeGuard alTerminar([this] {
         FEnProceso = false;
@@ -50,7 +53,8 @@ void TFrmTarquil::GenerarMagnetico()
     FrmInfoP50->setWindowTitle("Información del Proceso de Generación de Magnéticos");
     FrmInfoP50->Inicializar(FDatos.QryEmpleados.recordCount(), true);
     try {
-        DtmMgEngine->Magnetico();
+        if (!FCierrePedido)
+            DtmMgEngine->Magnetico();
     } catch (const Error& falla) {
         FDatos.gBvDevLog.AddError(falla.message(), {}, {}, {});
     }

@@ -6,7 +6,6 @@
 #include "platform/Formats.h"
 #include "ui_UTarquil.h"
 
-#include <QButtonGroup>
 #include <QMenuBar>
 
 namespace tarquil {
@@ -52,10 +51,6 @@ void TFrmTarquil::ArmarControles()
     BitBtnAyuda->hide();
     BitBtnCancelar->hide();
     VLDBQbe1->Tag = 1;
-
-    auto* modos = new QButtonGroup(this);
-    modos->addButton(ui->SpdBtnDatos);
-    modos->addButton(ui->SpdBtnSeleccion);
 
     const QColor fondo = palette().color(QPalette::Window);
     for (Edit* entrada : PnlContenido->findChildren<Edit*>())
@@ -173,8 +168,8 @@ void TFrmTarquil::SpdBtnDatosClick()
 
 void TFrmTarquil::SpdBtnSeleccionClick()
 {
-    // The click pressed the button; until the inputs pass, the one of the present mode is to stay pressed.
-    ui->SpdBtnDatos->setChecked(!ui->GRpBoxSeleccion->isEnabled());
+    // The click toggled the button, but it shows the mode, which changes only once the inputs have passed.
+    ui->SpdBtnSeleccion->setChecked(!ui->SpdBtnDatos->isChecked());
     ValidarDatos();
     CambiarSQL();
     VLDBQbe1->SetDataset(FDatos.QryEmpleados);
@@ -207,7 +202,8 @@ void TFrmTarquil::SetTituloSeleccion(const QString& pTitulo)
 
 void TFrmTarquil::CambiarModo(bool pBoSeleccion)
 {
-    (pBoSeleccion ? ui->SpdBtnSeleccion : ui->SpdBtnDatos)->setChecked(true);
+    ui->SpdBtnDatos->setChecked(!pBoSeleccion);
+    ui->SpdBtnSeleccion->setChecked(pBoSeleccion);
     HabilitarSeleccion(pBoSeleccion);
     HabilitarDatos(!pBoSeleccion);
     VLDBQbe1->setEnabled(pBoSeleccion);

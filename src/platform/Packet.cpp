@@ -84,8 +84,12 @@ FieldDef readField(const QXmlStreamAttributes& attributes)
     const int size = Variant(attributes.value("size").toString()).toInt();
     if (type < 0 || size < 0 || attributes.value("name").isEmpty())
         throw Error("un campo está mal definido");
-    return {unescaped(attributes.value("name")), DataType(type), size, unescaped(attributes.value("label")),
-            attributes.value("required") == u"1"};
+    return {unescaped(attributes.value("name")),
+            DataType(type),
+            size,
+            unescaped(attributes.value("label")),
+            attributes.value("required") == u"1",
+            attributes.value("computed") == u"1"};
 }
 
 Row readRow(const QXmlStreamAttributes& attributes, const FieldDefs& fields)
@@ -130,7 +134,7 @@ QByteArray writePacket(const Table& table)
     for (const FieldDef& field : table.fields) {
         xml += "<field name=\"" + escaped(field.name) + "\" type=\"" + escaped(typeNames[int(field.type)]) +
                "\" size=\"" + QByteArray::number(field.size) + "\" label=\"" + escaped(field.label) + "\" required=\"" +
-               QByteArray::number(field.required) + "\"/>\n";
+               QByteArray::number(field.required) + "\" computed=\"" + QByteArray::number(field.computed) + "\"/>\n";
         openings << " c" + QByteArray::number(openings.size()) + "=\"";
     }
     for (const Row& row : table.rows) {

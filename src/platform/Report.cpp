@@ -1,5 +1,6 @@
 #include "platform/Report.h"
 
+#include "platform/Desktop.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/ReportPreview.h"
@@ -135,6 +136,14 @@ void ReportDocument::exportPdf(const QString& path) const
 
 void ReportDocument::exportJpeg(const QString& path) const
 {
+    QStringList paths{path};
+    while (paths.size() < pageCount)
+        paths << withExtension(path, QString(".%1.").arg(paths.size() + 1) + QFileInfo(path).suffix());
+    // The save dialog asked only about the first.
+    if (std::any_of(paths.begin() + 1, paths.end(), qOverload<const QString&>(QFileInfo::exists)) &&
+        !confirmWarning("Ya existen imágenes de otras páginas con ese nombre. ¿Desea reemplazarlas?"))
+        return;
+
     constexpr double dotsPerInch = 150;
     for (int index = 0; index < pageCount; ++index) {
         QImage image((paper * dotsPerInch / millimetresPerInch).toSize(), QImage::Format_RGB32);
@@ -146,8 +155,7 @@ void ReportDocument::exportJpeg(const QString& path) const
         QBuffer jpeg;
         if (!image.save(&jpeg, "JPEG", 90))
             throw Error("No se pudo generar la imagen JPEG");
-        const QString ending = QString(".%1.").arg(index + 1) + QFileInfo(path).suffix();
-        replaceFile(index == 0 ? path : withExtension(path, ending), jpeg.data());
+        replaceFile(paths[index], jpeg.data());
     }
 }
 

@@ -20,6 +20,8 @@ namespace {
 /// The data set that gets the rows may add fields of its own. Without room for them it would have to move every row.
 constexpr int roomForComputedFields = 2;
 
+constexpr char connectionLost[] = "Se perdió la conexión con la base de datos";
+
 /// Says in Spanish what went wrong, followed by the database's own words for whoever has to mend it.
 [[noreturn]] void fail(const QSqlError& error, const QString& otherwise = "La base de datos rechazó la instrucción")
 {
@@ -28,8 +30,7 @@ constexpr int roomForComputedFields = 2;
         {{"is locked"}, "La base de datos está bloqueada por otro programa"},
         {{"not a database", "malformed"}, "El archivo de la base de datos está dañado"},
         {{"no such table", "ERROR: relation"}, "Falta una tabla en la base de datos"},
-        {{"server closed", "terminating connection", "no connection to", "connection has been closed"},
-         "Se perdió la conexión con la base de datos"},
+        {{"server closed", "terminating connection", "no connection to", "connection has been closed"}, connectionLost},
     };
     const QString detail = (error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
     const QString firstLine = detail.section(u'\n', 0, 0).simplified();
@@ -198,6 +199,8 @@ void Database::openPostgresql(const SignOn& signOn)
 
 Table Database::run(const QString& sql, const Params& params)
 {
+    if (!connection().isOpen())
+        throw Error(connectionLost);
     const Statement statement(sql);
     QSqlQuery query(connection());
     query.setForwardOnly(true);

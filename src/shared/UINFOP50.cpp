@@ -43,7 +43,6 @@ void TFrmInfoP50::FormCreate()
     ui->LUltimoError->setFixedHeight(2 * fontMetrics().lineSpacing());
     setFixedSize(size().expandedTo(sizeHint()));
     move(screen()->availableGeometry().center() - rect().center());
-    FDesdeUltimoCuadro.start();
 }
 
 void TFrmInfoP50::Inicializar(int pCantidadDeRegistros, bool pResetAll)
@@ -68,6 +67,7 @@ void TFrmInfoP50::Inicializar(int pCantidadDeRegistros, bool pResetAll)
     FColorVerde = 255;
     FColorBarra = Qt::green;
     FPasosDeColor = FItemsAProcesar > 0 ? 510.0 / FItemsAProcesar : 0;
+    FProximoNombre = {};
     show();
     Pintar();
     QCoreApplication::processEvents();
@@ -90,6 +90,12 @@ void TFrmInfoP50::NombreItemActual(const QString& Value, int pInRegActu)
     FHoraDeInicioItem = now();
     if (!std::exchange(FHoraDeInicioTransAsignada, true))
         FHoraDeInicioTrans = FHoraDeInicioItem;
+    // Names have a frame of their own. Otherwise the paint that ends a slow item would hold back the next one's name
+    // for as long as that takes.
+    if (FProximoNombre.hasExpired()) {
+        Pintar();
+        FProximoNombre.setRemainingTime(MsPorCuadro);
+    }
     QCoreApplication::processEvents();
 }
 
@@ -146,12 +152,13 @@ void TFrmInfoP50::reject()
 
 void TFrmInfoP50::SBVerDetallesClick()
 {
+    const int holgura = height() - sizeHint().height();
     FVerDetalles = !FVerDetalles;
     ui->PSuperior->setVisible(FVerDetalles);
     ui->PSuperior1->setVisible(FVerDetalles);
     ui->GBTiempos->layout()->activate();
     layout()->activate();
-    setFixedHeight(sizeHint().height());
+    setFixedHeight(sizeHint().height() + holgura);
 }
 
 void TFrmInfoP50::AsignarItemActual(int pPosicion)
@@ -178,7 +185,7 @@ void TFrmInfoP50::MostrarTiempoTranscurrido()
 
 void TFrmInfoP50::Refrescar()
 {
-    if (FDesdeUltimoCuadro.hasExpired(MsPorCuadro))
+    if (FProximoCuadro.hasExpired())
         Pintar();
     else if (!FCuadroPendiente.isActive())
         FCuadroPendiente.start(MsPorCuadro);
@@ -198,7 +205,7 @@ void TFrmInfoP50::Pintar()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     FCuadroPendiente.stop();
-    FDesdeUltimoCuadro.start();
+    FProximoCuadro.setRemainingTime(MsPorCuadro);
 }
 
 } // namespace tarquil

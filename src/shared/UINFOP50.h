@@ -2,8 +2,8 @@
 
 #include "platform/DateTime.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -79,7 +79,7 @@ private:
     qint64 FMsTranscurridos = 0;
     int FAvance = 0;
     QColor FColorBarra = Qt::green;
-    QElapsedTimer FDesdeUltimoCuadro;
+    QDeadlineTimer FProximoCuadro, FProximoNombre;
     QTimer FCuadroPendiente;
 };
 
