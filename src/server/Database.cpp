@@ -118,7 +118,7 @@ Variant fromDriver(const QVariant& value)
     }
 }
 
-/// The type of a computed SQLite column, which only its values tell. Its dates are texts in the stored form.
+/// The type of a column that only its values tell, such as a computed one on SQLite, whose dates are texts.
 DataType typeOfValues(const QList<Row>& rows, int column)
 {
     DataType found = DataType::Unknown;
@@ -131,19 +131,16 @@ DataType typeOfValues(const QList<Row>& rows, int column)
     return found == DataType::Unknown ? DataType::Text : found;
 }
 
-/// Gives every value the type of its column.
-void conformValues(Table& table)
+/// Gives a value its column's type. A whole number too large for that leaves the column's type to all its values.
+void conform(Variant& value, FieldDef& column)
 {
-    for (Row& row : table.rows) {
-        for (size_t column = 0; column < row.size(); ++column) {
-            const FieldDef& field = table.fields.at(qsizetype(column));
-            try {
-                if (row[column].hasValue() && row[column].type() != field.type)
-                    row[column] = row[column].convertedTo(field.type);
-            } catch (const Error& fault) {
-                throw Error(QString("La columna %1 tiene un dato no válido: %2").arg(field.name, fault.message()));
-            }
-        }
+    if (value.is<qint64>() && column.type == DataType::Integer)
+        column.type = DataType::Unknown;
+    try {
+        if (value.hasValue() && value.type() != column.type)
+            value = value.convertedTo(column.type);
+    } catch (const Error& fault) {
+        throw Error(QString("La columna %1 tiene un dato no válido: %2").arg(column.name, fault.message()));
     }
 }
 
@@ -221,16 +218,20 @@ Table Database::read(QSqlQuery& query) const
 {
     const QSqlRecord columns = query.record();
     const int count = columns.count();
-    std::vector<bool> large(count);
-
+    const bool isSqlite = connection().driverName() == "QSQLITE";
     Table table;
+    for (int column = 0; column < count; ++column) {
+        const QString name = columns.fieldName(column).toUpper();
+        table.fields << FieldDef{name,
+                                 isSqlite ? m_declaredTypes.value(name) : typeOf(columns.field(column).metaType())};
+    }
+
     while (query.next()) {
         Row row;
         row.reserve(count + roomForComputedFields);
         for (int column = 0; column < count; ++column) {
             Variant& value = row.emplace_back(fromDriver(query.value(column)));
-            if (value.is<qint64>())
-                large[column] = true;
+            conform(value, table.fields[column]);
             // Many texts repeat down their column, and one copy serves them all.
             if (value.is<QString>() && !table.rows.isEmpty() && value == table.rows.constLast()[column])
                 value = table.rows.constLast()[column];
@@ -241,15 +242,13 @@ Table Database::read(QSqlQuery& query) const
     if (query.lastError().isValid())
         fail(query.lastError());
 
-    const bool isSqlite = connection().driverName() == "QSQLITE";
     for (int column = 0; column < count; ++column) {
-        const QString name = columns.fieldName(column).toUpper();
-        DataType type = isSqlite ? m_declaredTypes.value(name) : typeOf(columns.field(column).metaType());
-        if (type == DataType::Unknown)
-            type = typeOfValues(table.rows, column);
-        table.fields << FieldDef{name, type == DataType::Integer && large[column] ? DataType::LargeInt : type};
+        if (FieldDef& field = table.fields[column]; field.type == DataType::Unknown) {
+            field.type = typeOfValues(table.rows, column);
+            for (Row& row : table.rows)
+                conform(row[column], field);
+        }
     }
-    conformValues(table);
     return table;
 }
 

@@ -67,7 +67,7 @@ void TFrmInfoP50::Inicializar(int pCantidadDeRegistros, bool pResetAll)
     FColorVerde = 255;
     FColorBarra = Qt::green;
     FPasosDeColor = FItemsAProcesar > 0 ? 510.0 / FItemsAProcesar : 0;
-    FProximoNombre = {};
+    FPlazoDelItem = {};
     show();
     Pintar();
     QCoreApplication::processEvents();
@@ -90,12 +90,10 @@ void TFrmInfoP50::NombreItemActual(const QString& Value, int pInRegActu)
     FHoraDeInicioItem = now();
     if (!std::exchange(FHoraDeInicioTransAsignada, true))
         FHoraDeInicioTrans = FHoraDeInicioItem;
-    // Names have a frame of their own. Otherwise the paint that ends a slow item would hold back the next one's name
-    // for as long as that takes.
-    if (FProximoNombre.hasExpired()) {
+    // After a slow item the next may be as slow, and its name would wait for a frame until it was done.
+    if (FPlazoDelItem.hasExpired())
         Pintar();
-        FProximoNombre.setRemainingTime(MsPorCuadro);
-    }
+    FPlazoDelItem.setRemainingTime(MsPorCuadro);
     QCoreApplication::processEvents();
 }
 

@@ -79,7 +79,7 @@ private:
     qint64 FMsTranscurridos = 0;
     int FAvance = 0;
     QColor FColorBarra = Qt::green;
-    QDeadlineTimer FProximoCuadro, FProximoNombre;
+    QDeadlineTimer FProximoCuadro, FPlazoDelItem;
     QTimer FCuadroPendiente;
 };
 
