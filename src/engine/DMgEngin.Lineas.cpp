@@ -101,7 +101,7 @@ void TDtmMgEngine::ProcesarRegistro(qint16 pSmOrdRegi, bool pBoPreCalculo)
     QString linea = campos.join(Separador());
 
     // A separator follows the last field too, except in a comma file. There a line whose last field is not quoted
-    // ends in a blank, and banks have been taking it that way.
+    // ends in a blank, which a bank may rely on.
     if (!EsDeComas())
         linea += Separador();
     else if (!EsEntreComillas())
@@ -196,7 +196,7 @@ QString TDtmMgEngine::AjustarCampo(qint16 pSmAncho, const QString& pStValor, QSt
     if (faltan < 0)
         return pStLado == u"D" ? pStValor.first(pSmAncho) : pStLado == u"I" ? pStValor.last(pSmAncho) : QString();
 
-    // Stored layouts allow for two oddities: the quotes come on top of the width, and under an unknown justification
+    // Stored layouts may rely on two oddities: the quotes come on top of the width, and under an unknown justification
     // the field disappears.
     const bool entreComillas = pChRelleno == u'"';
     const QString valor = entreComillas ? u'"' + pStValor + u'"' : pStValor;

@@ -244,14 +244,6 @@ void DataSet::post()
     moveTo(m_appending || m_position == recordCount() ? recordCount() - 1 : m_position);
 }
 
-void DataSet::removeAllRows()
-{
-    requireOpen();
-    cancel();
-    m_table.rows = {};
-    applyFilter();
-}
-
 Table DataSet::fetch()
 {
     if (!m_declared)

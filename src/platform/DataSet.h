@@ -110,7 +110,6 @@ public:
     /// Stores the row under edit. Moving the cursor does so too.
     void post();
     void cancel() { m_edited.reset(); }
-    void removeAllRows();
 
     /// While one lives, the controls that show the data set do not follow it.
     class DisplayPause {

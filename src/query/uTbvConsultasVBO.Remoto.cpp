@@ -30,7 +30,7 @@ void TbvConsultasVBO::EjecutarSQL(const QString& sSql, const Variant& pParams)
 {
     ExigirDCom();
     VariantArray instruccion = VarEsArregloConDatos(pParams) ? Argumentos(sSql, pParams) : PrepararArgumentosSQL(sSql);
-    // The suite's servers are used to an unassigned element after the values.
+    // The suite's servers expect an unassigned element after the values.
     if (instruccion.size() > 1)
         instruccion.emplace_back();
 

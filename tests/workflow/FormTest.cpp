@@ -47,6 +47,19 @@ TEST_F(FormTest, EachCodeShowsItsNameAndOpensTheNext)
     EXPECT_EQ(textOf("EdtCodSucu") + textOf("EdtCodMagn") + enabledInputs(), "TEBL");
 }
 
+TEST_F(FormTest, APickerFillsItsOwnEditUnlessItIsCancelled)
+{
+    for (const auto& [picker, key] : {std::pair("VlFecha2", Qt::Key_Return), std::pair("VlFecha3", Qt::Key_Escape)}) {
+        QTimer::singleShot(0, [key = key] {
+            QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
+        });
+        the<QAbstractButton>(picker).click();
+    }
+    EXPECT_THAT((QStringList{textOf("EdtFecInic"), textOf("EdtFecFina"), textOf("EdtFecAbon")}),
+                ElementsAre("02/01/2026", "09/01/2026", "02/01/2026"));
+}
+
 TEST_F(FormTest, ValidationNamesTheFirstWrongInputAndStaysInDataEntry)
 {
     const std::array<const char*, 3> cases[] = {
