@@ -103,14 +103,14 @@ struct TQryNmSuRel : SClientDataSet {
     const Field COD_RELA = declare("COD_RELA", Text, 20);
 };
 
-/// The substitution of a contract.
+/// The substitutions of a contract, of which the first counts.
 struct TQrySustituto : SClientDataSet {
     using enum DataType;
 
     TQrySustituto()
         : SClientDataSet("QrySustituto", "DtsPSustituto",
                          {"SELECT *", "FROM NM_DSUSP", "WHERE COD_EMPR = :P_COD_EMPR", "  AND COD_EMPL = :P_COD_EMPL",
-                          "  AND NRO_CONT = :P_NRO_CONT "},
+                          "  AND NRO_CONT = :P_NRO_CONT ", "ORDER BY RMT_SUST NULLS LAST"},
                          {SmallInt, Float, Text})
     {
     }

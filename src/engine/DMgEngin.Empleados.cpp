@@ -64,6 +64,7 @@ void TDtmMgEngine::IterarEmpleados()
 {
     gBvDevLog.Add("Entra a: TDtmMgEngine.IterarEmpleados");
     FDatos.CrearCdsReporte();
+    FDatos.EncabezarCdsReporte();
     try {
         RecorrerSeleccion();
         writeTextFile(RutaDeTrabajo("VQuorbel.tmp"), gArchivoPreCalculoEmpleados);
@@ -180,6 +181,7 @@ void TDtmMgEngine::CargarTutor()
     gRcEmpleado.Apellidos = tutor.getValorCampo("APE_TERC").toText();
     gRcEmpleado.TipoDeIdentificacion = tutor.getValorCampo("TIP_TERC").toText();
     gRcEmpleado.NumeroDeIdentificacion = tutor.getValorCampo("COD_TERC").toFloat();
+    gRcEmpleado.NumIdentificacionEspecial = formatFixed(gRcEmpleado.NumeroDeIdentificacion, 0);
 }
 
 /// Comes before the employee's line is built, so that the line's counters include it.
@@ -216,6 +218,8 @@ QString TDtmMgEngine::NombreSucursalEntidad(const QString& pStTipEnti, qint16 pS
 void TDtmMgEngine::GrabarArchivoListado()
 {
     const TRcEmpleado& empleado = gRcEmpleado;
+    // A code of -1 asks for the one in the bag, which must not be the previous employee's.
+    FDatos.gConsultasDB.AddParam("COD_ENTI", empleado.Entidad).AddParam("COD_SUCU", empleado.SucursalCuenta);
     const Variant sucursal =
         FDatos.gConsultasDB.ConsultarSucursalEntidad(empleado.TipoDeEntidad, empleado.Entidad, empleado.SucursalCuenta)
             .getValorCampo("NOM_ENTI", QString());

@@ -22,6 +22,14 @@ QString Entero(long double pValor)
     return TDtmMgEngine::FormatearNumero({}, 0, pValor);
 }
 
+/// With a blank for each control character but the tab.
+QString SinControles(QString pTexto)
+{
+    const auto esControl = [](QChar pLetra) { return pLetra.category() == QChar::Other_Control && pLetra != u'\t'; };
+    std::ranges::replace_if(pTexto, esControl, QChar(u' '));
+    return pTexto;
+}
+
 } // namespace
 
 /// What a field of a layout writes, by its TIP_INFO.
@@ -116,13 +124,15 @@ void TDtmMgEngine::ProcesarRegistro(qint16 pSmOrdRegi, bool pBoPreCalculo)
 QString TDtmMgEngine::ArmarCampo(QStringList& pAvisos)
 {
     const TCodigoDeInformacion& codigo = CodigoDeInformacion(QryNmDeban.TIP_INFO.text());
-    const QString valor = codigo.Valor(*this);
-    const QString original = EscribirValor(valor, codigo);
     if (codigo.Origen == TCodigoDeInformacion::Propio)
-        return original;
+        return EscribirValor(codigo.Valor(*this), codigo);
 
-    // A line break or a separator in the value would move every field after it.
-    QString limpio = withoutLineBreaks(valor);
+    // The file's code page has "ñ", but no tilde to put on an "n".
+    const QString valor = codigo.Valor(*this).normalized(QString::NormalizationForm_C);
+    const QString original = EscribirValor(valor, codigo);
+
+    // A control character or a separator in the value would end the record, or move every field after it.
+    QString limpio = SinControles(valor);
     if (const QString separador = Separador(); !separador.isEmpty() && !EsEntreComillas())
         limpio.replace(separador, " ");
     const QString campo = limpio == valor ? original : EscribirValor(limpio, codigo);
@@ -237,10 +247,12 @@ QString TDtmMgEngine::Identificacion() const
     if (QryNmCaban.NRO_IDDO.text() != u"S" || gRcEmpleado.TipoDeIdentificacion != u"V")
         return Entero(gRcEmpleado.NumeroDeIdentificacion);
 
-    // Twenty digits are more than a floating-point number keeps, so plain digits are copied rather than converted.
+    // The digits are copied. Read as a number, twenty of them would lose the last, and "555.010" would become 555.
     static const QRegularExpression soloDigitos(R"(\A\s*0*([0-9]+)\s*\z)");
     const auto digitos = soloDigitos.match(gRcEmpleado.NumIdentificacionEspecial);
-    return digitos.hasMatch() ? digitos.captured(1) : Entero(parseNumber(gRcEmpleado.NumIdentificacionEspecial));
+    if (!digitos.hasMatch())
+        throw Error(QString("'%1' no es un número válido").arg(gRcEmpleado.NumIdentificacionEspecial));
+    return digitos.captured(1);
 }
 
 QString TDtmMgEngine::IdentificacionInterna()

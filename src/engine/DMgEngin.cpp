@@ -23,6 +23,10 @@ void TDtmMgEngine::Magnetico()
 {
     gBvDevLog.Add("Entra a: TDtmMgEngine.Magnetico");
     gArchivoMagnetico.clear();
+    // What the last run left open may have been corrected since.
+    QryNmCaban.close();
+    QryNmDeban.close();
+    QryNmSuRel.close();
     CargarDefinicion();
 
     SveDlgArchivo.folder = RutaDeTrabajo();
@@ -38,9 +42,25 @@ void TDtmMgEngine::Magnetico()
         throw Error("No se generaron registros. El archivo no se generó");
     writeTextFile(ruta, gArchivoMagnetico);
     gBvDevLog.Add("Archivo Magnético Guardado...! Registros", qint64(gArchivoMagnetico.size()));
+    AvisarSiFaltanEmpleados();
 }
 
-/// The layout is read again only when the company or the layout's code changed since the last run.
+/// Such a file has its header and its totals like any other, so nothing in it shows what it lacks.
+void TDtmMgEngine::AvisarSiFaltanEmpleados()
+{
+    const auto avisar = [this](const QString& pAviso) {
+        gBvDevLog.AddWarning(pAviso, QString::number(Application::tag()), {}, {});
+    };
+    if (const DataSet& seleccion = FDatos.QryEmpleados; !seleccion.eof()) {
+        avisar(QString("El archivo está incompleto: el proceso se detuvo tras revisar %1 de los %2 empleados "
+                       "seleccionados. Genérelo de nuevo antes de enviarlo al banco")
+                   .arg(seleccion.position())
+                   .arg(seleccion.recordCount()));
+    }
+    if (gArchivoPreCalculoEmpleados.isEmpty())
+        avisar("El archivo no tiene empleados. Compruebe que pulsó Criterios, y revise las fechas y el tipo");
+}
+
 void TDtmMgEngine::CargarDefinicion()
 {
     const qint16 codigo = FDatos.gSmCodMagn;

@@ -105,6 +105,7 @@ private:
     void ProcesarInfo();
     void ArmarRegistros();
     void ExtraerEmpleados(qint16 pSmRegistrosPorLinea);
+    void AvisarSiFaltanEmpleados();
 
     // The walk over the employees.
     void InicializarGeneral();

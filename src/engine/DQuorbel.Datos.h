@@ -4,14 +4,14 @@
 
 namespace tarquil {
 
-/// An entity, once for each of its branches.
+/// An entity, once for each of its branches. Its own row, branch 0, comes first.
 struct TQryNmEntid : SClientDataSet {
     using enum DataType;
 
     TQryNmEntid()
         : SClientDataSet("QryNmEntid", "DtsPNmEntid",
                          {"select cod_empr, tip_enti, cod_enti, nom_enti", "from nm_entid", "where cod_empr = :CODEMPR",
-                          "  and tip_enti = :TIPENTI", "  and cod_enti = :CODENTI"},
+                          "  and tip_enti = :TIPENTI", "  and cod_enti = :CODENTI", "order by cod_sucu"},
                          {SmallInt, Text, SmallInt})
     {
     }
@@ -54,14 +54,14 @@ struct TQryMagnetico : SClientDataSet {
     const Field NOM_MAGN = declare("NOM_MAGN", Text, 40);
 };
 
-/// A municipality's name.
+/// A municipality's name, followed by those of its localities.
 struct TQryNmMuni : SClientDataSet {
     using enum DataType;
 
     TQryNmMuni()
         : SClientDataSet("QryNmMuni", "DtsPNmMuni",
                          {"select nom_mpio", "from gn_divip", "where cod_pais = :cod_pais", "and cod_dpto = :cod_dpto",
-                          "and cod_mpio = :cod_mpio"},
+                          "and cod_mpio = :cod_mpio", "order by cod_loca"},
                          {SmallInt, SmallInt, SmallInt})
     {
     }

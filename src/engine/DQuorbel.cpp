@@ -74,7 +74,6 @@ void TDtmQuorbel::Conectar(IFormaPrincipal& pForma)
          std::initializer_list<ClientDataSet*>{&QryEmpleados, &QryNmEntid, &QryNmSucur, &QryMagnetico, &QryNmMuni})
         consulta->setRemoteServer(&pForma.Conexion());
     QryEmpleados.lookUp(QryEmpleados.DtfNmbEmpresa, "cod_empr", pForma.Empresas(), "NOM_EMPR");
-    frxReporte.QryGnEmpre = &pForma.Empresas();
 }
 
 DataSet& TDtmQuorbel::ConsultarEnTemporal(const QStringList& pSQL) const
@@ -125,20 +124,36 @@ void TDtmQuorbel::CrearCdsReporte()
     cdsReporte.create();
 }
 
+void TDtmQuorbel::EncabezarCdsReporte()
+{
+    for (const char* campo : {"NOM_EMPR", "NIT_EMPR", "BMP_REPO"})
+        cdsReporte.setAttribute(campo, Forma().Empresas().field(campo).value());
+    cdsReporte.setAttribute("gSmTipArch", gSmTipArch);
+    cdsReporte.setAttribute("gDtFecInic", gDtFecInic);
+    cdsReporte.setAttribute("gDtFecFina", gDtFecFina);
+}
+
 void TDtmQuorbel::frxReporteGetValue(const QString& VarName, Variant& Value) const
 {
+    // An older work file has none of these, and its heading is better left short than filled in from the form.
+    const Variant tipo = cdsReporte.attribute("gSmTipArch");
+    const Variant desde = cdsReporte.attribute("gDtFecInic"), hasta = cdsReporte.attribute("gDtFecFina");
+
     if (VarName == "gStNomProg")
         Value = Forma().getNombProg();
     else if (VarName == "gStCodUsua")
         Value = Forma().CodiUsua();
     else if (VarName == "gSubTitulo")
-        Value = gSmTipArch == taInscripcion ? "Relación de Cuentas Nuevas" : "Relación de Cuentas Retiradas";
+        Value = !tipo.hasValue()                ? "Relación de Cuentas"
+                : tipo.toInt() == taInscripcion ? "Relación de Cuentas Nuevas"
+                                                : "Relación de Cuentas Retiradas";
     else if (VarName == "gProcedencia")
         Value = gStFiltroListado == "CORRIENTE" ? "Cuentas Corrientes"
                 : gStFiltroListado == "AHORROS" ? "Cuentas de Ahorros"
                                                 : "Cuentas Corrientes y de Ahorros";
     else if (VarName == "gPeriodo")
-        Value = "Del " + formatDate(gDtFecInic) + " al " + formatDate(gDtFecFina);
+        Value = desde.hasValue() ? "Del " + formatDate(desde.toDateTime()) + " al " + formatDate(hasta.toDateTime())
+                                 : "Período desconocido";
 }
 
 void TDtmQuorbel::BorrarChegi(long double pExCodEmpl, const QString& pStNroCont, DateTime pDtFecInic,

@@ -28,6 +28,8 @@ public:
 
     /// Leaves the listing open and empty, whatever was last loaded into it or failed to be.
     void CrearCdsReporte();
+    /// Keeps this run's company, kind and period with the listing's rows, which may be shown long after it.
+    void EncabezarCdsReporte();
     void frxReporteGetValue(const QString& VarName, Variant& Value) const;
     /// Deletes a contract's unpaid cheques of a period.
     void BorrarChegi(long double pExCodEmpl, const QString& pStNroCont, DateTime pDtFecInic, DateTime pDtFecFina);

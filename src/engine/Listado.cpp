@@ -76,17 +76,14 @@ void AgregarResumen(ReportPage& pPagina, long double pTotal, double pTope)
 /// What is the same on every page: the page header but for the page's number, the column header and the footer.
 ReportPage TListado::BandasFijas()
 {
-    const auto deLaEmpresa = [this](const char* pCampo) {
-        return QryGnEmpre ? QryGnEmpre->field(pCampo).value() : Variant();
-    };
     const DateTime ahora = now();
     ReportPage pagina{
-        {.box = Caja(0, 10, 28, 20), .picture = QImage::fromData(deLaEmpresa("BMP_REPO").toBytes())},
-        {Caja(30, 10, 135), deLaEmpresa("NOM_EMPR").toText(), {.points = 11, .bold = true}},
+        {.box = Caja(0, 10, 28, 20), .picture = QImage::fromData(cdsReporte.attribute("BMP_REPO").toBytes())},
+        {Caja(30, 10, 135), cdsReporte.attribute("NOM_EMPR").toText(), {.points = 11, .bold = true}},
         {Caja(30, 15, 88), "NÓMINA - Archivos Magnéticos", {.points = 9}},
         {Caja(30, 20, 135), variable("gSubTitulo") + " - " + variable("gPeriodo"), {.points = 9}},
         {Caja(30, 25, 135), variable("gProcedencia"), {.points = 9}},
-        {Caja(118, 15, 47), "NIT: " + deLaEmpresa("NIT_EMPR").toText(), {.points = 9, .bold = true}},
+        {Caja(118, 15, 47), "NIT: " + cdsReporte.attribute("NIT_EMPR").toText(), {.points = 9, .bold = true}},
         {Caja(166, 15, Ancho - 166), "Fecha: " + formatDate(ahora), Pequena, Qt::AlignRight},
         {Caja(166, 20, Ancho - 166), "Hora: " + formatDateTime(formats().longTime, ahora), Pequena, Qt::AlignRight},
 

@@ -5,13 +5,11 @@
 
 namespace tarquil {
 
-/// The report of the accounts that a run wrote: one line for each row that the listing data set shows.
+/// The report of the accounts that a run wrote: one line for each row that the listing data set shows, headed by the
+/// company among that data set's attributes.
 class TListado : public Report {
 public:
     TListado(QObject* aOwner, DataSet& pCdsReporte) : Report(aOwner), cdsReporte(pCdsReporte) {}
-
-    /// The companies; the report is headed by the current one.
-    QPointer<DataSet> QryGnEmpre;
 
     ReportDocument prepare() override;
 

@@ -26,6 +26,14 @@ DateTime FechaEn(const Edit* pEntrada, const QString& pMensaje)
     return Exigir(pMensaje, [&] { return parseDate(pEntrada->text()); });
 }
 
+qint32 SecuencialEn(const Edit* pEntrada, const QString& pMensaje)
+{
+    const qint32 secuencial = Exigir(pMensaje, [&] { return Variant(pEntrada->text()).toInt(); });
+    if (secuencial < 0)
+        throw Error(pMensaje);
+    return secuencial;
+}
+
 } // namespace
 
 struct TFrmTarquil::TCodigo {
@@ -206,13 +214,15 @@ void TFrmTarquil::ValidarDatos()
     for (const TNivel nivel : {nvEntidad, nvSucursal, nvMagnetico}) {
         const TCodigo codigo = Codigo(nivel);
         Exigir(codigo.NoValido, [&] { codigo.Leer(); });
+        // The type, or the database itself, may have changed since the code was typed.
+        codigo.Consulta.close();
         AbrirCodigo(nivel);
+        codigo.Nombre->change(codigo.CampoNombre.toText());
         if (codigo.Consulta.isEmpty())
             throw Error(codigo.NoExiste);
     }
 
-    FDatos.gInSecEmpl =
-        Exigir("Secuencial de Empleados no Válido", [this] { return Variant(ui->EdtSecEmpl->text()).toInt(); });
+    FDatos.gInSecEmpl = SecuencialEn(ui->EdtSecEmpl, "Secuencial de Empleados no Válido");
     FDatos.gStCodEnti = ui->EdtNomEnti->text();
     FDatos.gStCodSucu = ui->EdtNomSucu->text();
     FDatos.gStCodMagn = ui->EdtNomMagn->text();

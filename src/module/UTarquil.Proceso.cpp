@@ -17,6 +17,8 @@ void TFrmTarquil::BitBtnAceptaClick()
     // Criteria that the server failed to answer leave the query closed.
     if (!FDatos.QryEmpleados.isOpen())
         throw Error("No hay una selección de empleados. Aplique de nuevo los criterios");
+    // The kind is the one input that can still change once the employees are selected.
+    FDatos.gSmTipArch = qint16(ui->RGTipo->itemIndex());
     FEnProceso = true;
     const QScopeGuard alTerminar([this] {
         FEnProceso = false;

@@ -130,10 +130,11 @@ void DataSet::load(Table table)
 {
     close();
     try {
-        if (m_declared)
-            m_table.rows = inDeclaredFields(std::move(table));
-        else
-            m_table = std::move(table);
+        if (m_declared) {
+            table.rows = inDeclaredFields(table.fields, std::move(table.rows));
+            table.fields = m_table.fields;
+        }
+        m_table = std::move(table);
         if (!m_filterText.isEmpty())
             m_filter = compileFilter(m_filterText, m_table.fields);
         m_open = true;
@@ -259,24 +260,24 @@ int DataSet::indexOf(QStringView name) const
     return index;
 }
 
-QList<Row> DataSet::inDeclaredFields(Table table) const
+QList<Row> DataSet::inDeclaredFields(const FieldDefs& fields, QList<Row> rows) const
 {
     std::vector<int> sources;
     for (const FieldDef& field : fieldDefs()) {
-        sources.push_back(field.computed ? -1 : indexOfField(table.fields, field.name));
+        sources.push_back(field.computed ? -1 : indexOfField(fields, field.name));
         if (sources.back() < 0 && !field.computed)
             fail(QString("los datos no traen el campo '%1'").arg(field.name));
     }
     // Row by row and in place, so that a large selection is never in memory twice.
     Row arranged(sources.size());
-    for (Row& row : table.rows) {
+    for (Row& row : rows) {
         for (int index = 0; index < fieldCount(); ++index) {
             arranged[index] = sources[index] < 0 ? Null() : std::move(row[sources[index]]);
             conform(arranged[index], fieldDefs()[index]);
         }
         row.assign(std::make_move_iterator(arranged.begin()), std::make_move_iterator(arranged.end()));
     }
-    return std::move(table.rows);
+    return rows;
 }
 
 void DataSet::applyFilter()

@@ -83,6 +83,9 @@ public:
     void close();
     /// The fields and all the rows, whatever the filter.
     const Table& table() const { return m_table; }
+    /// A value that is saved with the rows and goes when they do. Empty when there is none of that name.
+    Variant attribute(const QString& name) const { return m_table.attributes.value(name); }
+    void setAttribute(const QString& name, const Variant& value) { m_table.attributes[name] = value; }
 
     /// Counts and positions are among the rows that pass the filter.
     int recordCount() const { return int(m_filter ? m_passing.size() : m_table.rows.size()); }
@@ -142,7 +145,7 @@ private:
 
     int indexOf(QStringView name) const;
     int storedIndex(int position) const { return m_filter ? m_passing[position] : position; }
-    QList<Row> inDeclaredFields(Table table) const;
+    QList<Row> inDeclaredFields(const FieldDefs& fields, QList<Row> rows) const;
     void applyFilter();
     void computeFields();
     void release();

@@ -78,14 +78,21 @@ Variant readValue(QStringView text, DataType type)
     return value;
 }
 
-FieldDef readField(const QXmlStreamAttributes& attributes)
+DataType readType(const QXmlStreamAttributes& attributes)
 {
     const qsizetype type = typeNames.indexOf(attributes.value("type"));
+    if (type < 0)
+        throw Error("un tipo de dato es desconocido");
+    return DataType(type);
+}
+
+FieldDef readField(const QXmlStreamAttributes& attributes)
+{
     const int size = Variant(attributes.value("size").toString()).toInt();
-    if (type < 0 || size < 0 || attributes.value("name").isEmpty())
+    if (size < 0 || attributes.value("name").isEmpty())
         throw Error("un campo está mal definido");
     return {unescaped(attributes.value("name")),
-            DataType(type),
+            readType(attributes),
             size,
             unescaped(attributes.value("label")),
             attributes.value("required") == u"1",
@@ -111,10 +118,13 @@ Table readTable(QXmlStreamReader& reader)
         throw Error("no es un paquete de datos");
     Table table;
     for (; reader.readNextStartElement(); reader.skipCurrentElement()) {
-        if (reader.name() == u"field" && table.rows.isEmpty())
-            table.fields << readField(reader.attributes());
+        const QXmlStreamAttributes element = reader.attributes();
+        if (reader.name() == u"attribute")
+            table.attributes[unescaped(element.value("name"))] = readValue(element.value("value"), readType(element));
+        else if (reader.name() == u"field" && table.rows.isEmpty())
+            table.fields << readField(element);
         else if (reader.name() == u"row")
-            table.rows << readRow(reader.attributes(), table.fields);
+            table.rows << readRow(element, table.fields);
         else
             throw Error("tiene un elemento inesperado");
     }
@@ -130,6 +140,12 @@ Table readTable(QXmlStreamReader& reader)
 QByteArray writePacket(const Table& table)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<packet>\n";
+    for (const auto& [name, value] : table.attributes.asKeyValueRange()) {
+        if (value.hasValue()) {
+            xml += "<attribute name=\"" + escaped(name) + "\" type=\"" + escaped(typeNames[int(value.type())]) +
+                   "\" value=\"" + written(value) + "\"/>\n";
+        }
+    }
     QByteArrayList openings;
     for (const FieldDef& field : table.fields) {
         xml += "<field name=\"" + escaped(field.name) + "\" type=\"" + escaped(typeNames[int(field.type)]) +

@@ -7,6 +7,7 @@ namespace tarquil {
 /// A table as an XML data packet in UTF-8, which reads back exactly as it was written:
 ///
 ///     <packet>
+///     <attribute name="NIT_EMPR" type="text" value="900123456-7"/>
 ///     <field name="Nombres" type="text" size="120" label="" required="0" computed="0"/>
 ///     <row c0="Ana"/>
 ///     </packet>

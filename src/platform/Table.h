@@ -4,6 +4,7 @@
 #include "platform/Variant.h"
 
 #include <QList>
+#include <QMap>
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ using Row = std::vector<Variant>;
 struct Table {
     FieldDefs fields;
     QList<Row> rows;
+    QMap<QString, Variant> attributes = {}; ///< What is true of the rows as a whole.
 
     bool operator==(const Table&) const = default;
 };

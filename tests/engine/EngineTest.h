@@ -50,7 +50,6 @@ protected:
                     .arg(++order)
                     .arg(parts[0], parts[1], parts[2], parts.value(3), parts.value(4)));
         }
-        engine->QryNmCaban.close();
     }
 
     void select(const QString& condition = "1 = 1")

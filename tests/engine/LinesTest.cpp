@@ -198,6 +198,19 @@ TEST_F(LinesTest, TypedTextCannotBreakARecord)
            {"2 DE 5", "2 DE 3", "2 DE 2 I \"", "2 DE 9 I \"", "2 VF 9", "2 VF 9 I \""});
     EXPECT_THAT(run(guarded), ElementsAre(R"(a"b c;a"b;"a""";"a""b;c  d";a"b;;"a"b;";)"));
     EXPECT_THAT(errors(), ElementsAre(warning(1), warning(4)));
+
+    sql("update bi_emple set dir_resi = 'a' || char(0, 26, 12, 127, 133, 9) || 'b'");
+    layout({}, {"2 DE 9 I _"});
+    EXPECT_THAT(run(guarded), ElementsAre("a     \tb_"));
+    EXPECT_THAT(errors(), ElementsAre(warning(1)));
+}
+
+TEST_F(LinesTest, TypedTextIsComposedBeforeItIsCutOrPadded)
+{
+    sql("update bi_emple set dir_resi = 'Pen\u0303a'");
+    layout({}, {"2 DE 3 I _", "2 DE 5 I _"});
+    EXPECT_THAT(run(firstEmployee), ElementsAre("PeñPeña_"));
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 TEST_F(LinesTest, AFieldThatCannotBePaddedFailsItsLine)
@@ -209,11 +222,22 @@ TEST_F(LinesTest, AFieldThatCannotBePaddedFailsItsLine)
         ElementsAre("ERROR: (1000000002) El campo 3 del registro 2 no tiene carácter de relleno o justificación"));
 }
 
-TEST_F(LinesTest, ALongRelatedIdentificationKeepsEveryDigit)
+TEST_F(LinesTest, ARelatedIdentificationIsPlainDigitsAndOnlyTheEmployeesOwn)
 {
-    sql("update bi_emple set rel_empl = '98765432109876543211'");
-    layout("nro_iddo = 'S'", {"2 NI 20 D 0"});
-    EXPECT_THAT(run("c.nro_cont = '10'"), ElementsAre("98765432109876543211"));
+    layout("nro_iddo = 'S', tip_file = 'D'", {"1 CE 1", "2 NI 20"});
+    const auto runWith = [this](const QString& related, const QString& contract = "10") {
+        sql("update bi_emple set rel_empl = " + quoted(related));
+        return run("c.nro_cont = " + quoted(contract));
+    };
+    EXPECT_THAT(runWith("98765432109876543211"), ElementsAre("1", "98765432109876543211"));
+    EXPECT_THAT(runWith(" 0555 "), ElementsAre("1", "555"));
+    for (const QString related : {"555.010", "555.000", "12E3", "-5", "+5"}) {
+        EXPECT_THAT(runWith(related), ElementsAre("0"));
+        EXPECT_EQ(errors().value(0), "ERROR: (900000000000010) '" + related + "' no es un número válido");
+    }
+
+    sql("update gn_terce set tip_terc = 'V'");
+    EXPECT_THAT(runWith("555", "4"), ElementsAre("1", "43000111"));
 }
 
 } // namespace

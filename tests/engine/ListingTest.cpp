@@ -42,6 +42,13 @@ TEST_F(ListingTest, TheWorkFileHoldsTheAccountsWritten)
                                                "Páramo Las Peñas", 0, "BAN", 7, 20, "4", 200}}));
 }
 
+TEST_F(ListingTest, BranchMinusOneIsNotThePreviousEmployeesBranch)
+{
+    sql("update nm_cuent set cod_sucu = -1 where nro_cont = '2'");
+    run("c.nro_cont in ('1', '2')");
+    EXPECT_EQ(column(data.cdsReporte, "Sucursal"), "Páramo Centro,");
+}
+
 TEST_F(ListingTest, EveryPageHasItsBandsAndTheLastTheTotal)
 {
     longListing().exportPdf(path("l.pdf"));

@@ -61,6 +61,10 @@ TEST_F(RunTest, AStoppedRunWritesWhatItHad)
             progress.BDetenerProcesoClick();
     };
     EXPECT_THAT(run(), ElementsAre("2 4 4 ", "2147483647 1000000001 ", "2147483648 1000000002 ", "1000000002 "));
+    EXPECT_THAT(errors(), ElementsAre(AllOf(Has("WARNING: (1) El archivo está incompleto"), Has("2 de los 8"))));
+
+    run("c.nro_cont in ('1', '2')");
+    EXPECT_THAT(errors(), IsEmpty()) << "a stop at the last row leaves nobody out";
 }
 
 TEST_F(RunTest, GroupsRecordsAndCountsTheLinesWritten)
@@ -76,6 +80,7 @@ TEST_F(RunTest, ARunWithoutEmployeesShowsNoneOfAnEarlierRun)
     countingLayout();
     run();
     EXPECT_THAT(run("1 = 0"), ElementsAre("0 2 2 ", "0 "));
+    EXPECT_THAT(errors(), ElementsAre(Has("WARNING: (1) El archivo no tiene empleados")));
 }
 
 TEST_F(RunTest, AnUnusableLayoutIsRefusedBeforeTheSaveDialog)
@@ -107,7 +112,8 @@ TEST_F(RunTest, AFailureOfTheRunStillWritesTheLinesBuilt)
     EXPECT_THAT(run("c.nro_cont = '1'"), ElementsAre("0"));
     EXPECT_THAT(errors(),
                 ElementsAre("ERROR: (1000000001) La descripción del registro 7 no existe.",
-                            "ERROR: (1) El campo 2 del registro 3 no tiene carácter de relleno o justificación"));
+                            "ERROR: (1) El campo 2 del registro 3 no tiene carácter de relleno o justificación",
+                            Has("El archivo no tiene empleados")));
     EXPECT_EQ(engine->QryNmDeban.filter(), "");
 }
 
@@ -132,17 +138,20 @@ TEST_F(RunTest, AFullDiskLeavesEveryPreviousFile)
     EXPECT_EQ(files()[0], before[0]);
 }
 
-TEST_F(RunTest, WithinARunNoRequestIsSentTwiceAndOnlyTheLayoutOutlastsIt)
+TEST_F(RunTest, WithinARunNoRequestIsSentTwiceAndNoAnswerOutlastsIt)
 {
-    layout({}, {"2 NS 13 I _"});
+    layout({}, {"2 NS 13 I _", "2 SR 5 I _"});
     select();
     server->requests.clear();
     progress.Inicializar(8, true);
     engine->Magnetico();
     EXPECT_EQ(QSet<Request>(server->requests.begin(), server->requests.end()).size(), std::ssize(server->requests));
 
-    sql("update nm_entid set nom_enti = 'Nueva';\nupdate nm_deban set car_rell = '*'");
-    EXPECT_EQ(run().first(), "Nueva________");
+    sql(R"(update nm_entid set nom_enti = 'Nueva';
+           update nm_surel set cod_rela = 'N';
+           update nm_caban set tip_file = 'D', sep_file = 'P';
+           update nm_deban set car_rell = '"')");
+    EXPECT_THAT(run(), testing::Each(R"("Nueva";"N";)"));
 }
 
 TEST_F(RunTest, AQuoteInTheEntityTypeStaysData)

@@ -23,7 +23,8 @@ Table everyKindOfValue()
             {{awkward, 0.1 + 0.2, qint16(-7), qint64(1) << 60, at("2026-01-02 03:04:05.678"), QByteArray("\0\xFF", 2),
               true, "c"},
              {"", 900000000000010.0, Null(), Null(), tarquil::DateTime(), QByteArray(), false, Null()},
-             Row(8, Null())}};
+             Row(8, Null())},
+            {{"<a>", awkward}, {"logo", QByteArray("\0\xFF", 2)}, {"desde", at("2026-01-02")}}};
 }
 
 TEST_F(ParsersTest, APacketReadsBackExactlyInAnyLocale)

@@ -127,7 +127,7 @@ TEST_F(FaultsTest, ClosingTheShellStopsTheRunAndWaitsForIt)
         EXPECT_THROW(QLibrary::resolve(QCoreApplication::applicationDirPath() + "/CTarquil.ovtr", "VOpUnLoadDll")(),
                      Error);
     });
-    click("BitBtnAcepta");
+    EXPECT_THAT(runWithErrors(), AllOf(Has("El archivo está incompleto"), Has("2 de los 8")));
     EXPECT_THAT(readTextFile(pathToSave).lines,
                 ElementsAre(Has("0010000002"), Has("Gómez"), Has("Muñoz"), "3000004000001000001"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }));

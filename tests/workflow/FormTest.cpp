@@ -19,6 +19,8 @@ protected:
         }
         return letters;
     }
+
+    QStringList names() { return {textOf("EdtNomEnti"), textOf("EdtNomSucu"), textOf("EdtNomMagn")}; }
 };
 
 TEST_F(FormTest, EachCodeShowsItsNameAndOpensTheNext)
@@ -41,8 +43,7 @@ TEST_F(FormTest, EachCodeShowsItsNameAndOpensTheNext)
     }
 
     fillForm();
-    EXPECT_EQ(textOf("EdtNomEnti") + textOf("EdtNomSucu") + textOf("EdtNomMagn"),
-              "Banco del PáramoPáramo CentroCuentas, ancho fijo");
+    EXPECT_THAT(names(), ElementsAre("Banco del Páramo", "Páramo Centro", "Cuentas, ancho fijo"));
     type("EdtCodenti", "");
     EXPECT_EQ(textOf("EdtCodSucu") + textOf("EdtCodMagn") + enabledInputs(), "TEBL");
 }
@@ -75,6 +76,7 @@ TEST_F(FormTest, ValidationNamesTheFirstWrongInputAndStaysInDataEntry)
         {"EdtCodMagn", "", "Código de Magnético no Válido"},
         {"EdtCodMagn", "3", "Magnético no Existe en Maestro de Magnéticos"},
         {"EdtSecEmpl", "1 or 1", "Secuencial de Empleados no Válido"},
+        {"EdtSecEmpl", "-3", "Secuencial de Empleados no Válido"},
     };
     for (const auto& [edit, text, message] : cases) {
         fillForm();
@@ -84,6 +86,22 @@ TEST_F(FormTest, ValidationNamesTheFirstWrongInputAndStaysInDataEntry)
         EXPECT_EQ(textOf(edit), text);
         EXPECT_FALSE(the("BitBtnAcepta").isEnabled() || the<QAbstractButton>("SpdBtnSeleccion").isChecked());
     }
+}
+
+TEST_F(FormTest, ValidationAsksAfreshAndShowsTheNamesItFound)
+{
+    sql(R"(insert into nm_entid values (1, 'COR', 7, 0, 'Corporación');
+           update nm_caban set tip_enti = 'COR', nom_magn = 'Otro' where cod_magn = 2)");
+    fillForm("2");
+    type("EdtTipEnti", "COR");
+    type("EdtSecEmpl", "0");
+    click("SpdBtnSeleccion");
+    EXPECT_THAT(takeMessages(), ElementsAre("Sucursal no Existe en Maestro de Entidades"));
+    EXPECT_EQ(textOf("EdtNomSucu"), "");
+
+    sql("insert into nm_entid values (1, 'COR', 7, 10, 'Nueva')");
+    click("SpdBtnSeleccion");
+    EXPECT_THAT(names(), ElementsAre("Corporación", "Nueva", "Otro"));
 }
 
 TEST_F(FormTest, ACompanyChangeReturnsToAnEmptyDataEntry)

@@ -1,3 +1,4 @@
+#include "platform/Packet.h"
 #include "support/Criteria.h"
 #include "support/Pdf.h"
 #include "workflow/WorkflowTest.h"
@@ -66,8 +67,8 @@ TEST_P(RegistrationTest, EnrolsThroughLookUpsAndACriterion)
 
 TEST_P(RegistrationTest, WithdrawsTheLeavers)
 {
-    click("RadRetiro");
     selectEverybody();
+    click("RadRetiro");
     click("BitBtnAcepta");
 
     const QStringList lines = readTextFile(pathToSave).lines;
@@ -76,6 +77,39 @@ TEST_P(RegistrationTest, WithdrawsTheLeavers)
     EXPECT_FALSE(the("BitBtnRptErr").isEnabled());
     EXPECT_THAT(listing("RadAhorros"),
                 AllOf(Has("Cuentas Retiradas"), Has("Cuentas de Ahorros"), Has("Lucía"), Not(Has("Ramón"))));
+}
+
+TEST_P(RegistrationTest, TheListingKeepsTheHeadingOfItsRun)
+{
+    click("RadRetiro");
+    selectEverybody();
+    click("BitBtnAcepta");
+    window.emplace(Options{signOn, "2"}, *server).show();
+    EXPECT_THAT(listing("RadTodas"), AllOf(Has("Textiles del Río Claro"), Has("NIT: 900123456-7"), Has("Lucía"),
+                                           Has("Relación de Cuentas Retiradas - Del 01/01/2026 al 31/01/2026")));
+
+    const QString saved = workPath("VQuorbel.lst");
+    const Table rows = readPacket(readFile(saved));
+    replaceFile(saved, writePacket({rows.fields, rows.rows}));
+    EXPECT_THAT(listing("RadTodas"), AllOf(Has("Lucía"), Not(Has("Cafés")), Not(Has("Nuevas")), Not(Has("1899"))))
+        << "a file without its heading borrows none from the form";
+}
+
+TEST_P(RegistrationTest, OfSeveralRowsALookUpTakesTheLowestOnEitherDatabase)
+{
+    // Each row that is wanted comes to be stored after the others.
+    sql(R"(delete from gn_divip;
+           insert into gn_divip values (57, 5, 1, 9, 'Vereda'), (57, 5, 1, 0, 'Medellín');
+           delete from nm_entid where cod_sucu = 0;
+           insert into nm_entid values (1, 'BAN', 7, 0, 'Banco del Páramo');
+           update nm_dsusp set rmt_sust = null, ind_tuto = 'N';
+           insert into nm_dsusp (cod_empr, cod_empl, nro_cont, rmt_sust, ind_tuto, cod_tuto) values
+               (1, 1000000004, '4', 2, 'N', 5), (1, 1000000004, '4', 1, 'S', 43000111))");
+    sql("analyze"); // PostgreSQL then reads such small tables without their indexes.
+    selectEverybody("2");
+    EXPECT_EQ(textOf("EdtNomEnti"), "Banco del Páramo");
+    runWithErrors();
+    EXPECT_THAT(readTextFile(pathToSave).lines, testing::Contains(AllOf(Has("Beatriz"), Has(";Medellín;"))));
 }
 
 } // namespace

@@ -66,9 +66,9 @@ protected:
             type(edit, text);
     }
 
-    void selectEverybody()
+    void selectEverybody(const QString& layout = "1")
     {
-        fillForm();
+        fillForm(layout);
         click("SpdBtnSeleccion");
         click("VLDBQbe1", {pressEnter});
     }
