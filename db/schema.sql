@@ -1,8 +1,7 @@
 -- The payroll suite's tables that Tarquil reads, in one text for SQLite and PostgreSQL.
 --
 -- Only key columns are required, and there are no foreign keys: the suite's data has orphans.
--- A column's name has the same type in every table; on SQLite the server relies on that.
--- On SQLite a TIMESTAMP is the text YYYY-MM-DD HH:MM:SS.
+-- On SQLite a TIMESTAMP is the text YYYY-MM-DD HH:MM:SS. The date alone, a T for the blank and a fraction also do.
 
 -- Companies.
 CREATE TABLE gn_empre (

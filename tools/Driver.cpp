@@ -54,6 +54,8 @@ bool Driver::saveErrorReport(const QString& path)
     const bool quiet = press("BitBtnRptErr");
     if (!m_pathOpened.isEmpty())
         replaceFile(path, readFile(m_pathOpened));
+    else if (const QFileInfo earlier(path); earlier.isFile() && !QFile::remove(earlier.canonicalFilePath()))
+        throw Error("No se pudo borrar el reporte de errores anterior " + path);
     return quiet;
 }
 

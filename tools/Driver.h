@@ -24,7 +24,7 @@ public:
     bool select(const Registration& registration);
     /// False when the run collected errors or warnings.
     bool generate(const QString& path);
-    /// These two are false when what the run left could not be saved.
+    /// These two are false when what the run left could not be saved. Without a report, an earlier one is deleted.
     bool saveErrorReport(const QString& path);
     bool saveListing(const QString& pdfPath);
     /// Opens the listing of all the classes, for `inPreview` to work on.

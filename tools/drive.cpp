@@ -5,6 +5,9 @@
 #include "shell/ShellWindow.h"
 #include "tools/Driver.h"
 
+#include <QFileInfo>
+
+#include <filesystem>
 #include <iostream>
 
 using namespace tarquil;
@@ -28,7 +31,7 @@ void describe(QCommandLineParser& parser)
         {"layout", "Código del magnético.", "número"},
         {"sequence", "Secuencial del primer empleado.", "número"},
         {"out", "Archivo para el banco. Si existe, se reemplaza.", "archivo"},
-        {"errors", "Guarda el reporte de errores, si lo hay.", "archivo"},
+        {"errors", "Guarda el reporte de errores; si no lo hay, borra el anterior.", "archivo"},
         {"pdf", "Guarda el listado de todas las clases de cuenta.", "archivo"},
         {"screenshot", "Guarda una imagen de la forma.", "archivo"},
     });
@@ -57,6 +60,47 @@ Registration registrationOf(const QCommandLineParser& parser)
             parser.value("sequence")};
 }
 
+QString pathOf(const QCommandLineParser& parser, const QString& option)
+{
+    return QFileInfo(parser.value(option)).absoluteFilePath();
+}
+
+/// Where a path leads through its links, also when nothing is there yet.
+std::filesystem::path destinationOf(const QString& path)
+{
+    QFileInfo file(path);
+    // The limit is for links that lead in a circle.
+    for (int links = 0; file.isSymLink() && links < 128; ++links)
+        file.setFile(file.symLinkTarget());
+    std::error_code unreachable;
+    const auto destination = std::filesystem::weakly_canonical(file.filesystemFilePath(), unreachable);
+    return unreachable ? file.filesystemFilePath() : destination;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const auto first = destinationOf(a), second = destinationOf(b);
+    std::error_code missing;
+    return first == second || std::filesystem::equivalent(first, second, missing);
+}
+
+/// Whatever was written last would destroy the other, which may be the database.
+void requireSeparateFiles(const QCommandLineParser& parser)
+{
+    QStringList options{"out", "errors", "pdf", "screenshot"};
+    if (parser.value("protocol") == "sqlite")
+        options.prepend("alias");
+    options.removeIf([&](const QString& option) { return parser.value(option).isEmpty(); });
+
+    while (!options.isEmpty()) {
+        const QString option = options.takeFirst();
+        for (const QString& other : options) {
+            if (sameFile(pathOf(parser, option), pathOf(parser, other)))
+                throw Error(QString("--%1 y --%2 son el mismo archivo").arg(option, other));
+        }
+    }
+}
+
 /// Sets `result` as it goes, so that a failure counts for the stage at which it came.
 void play(ExitCode& result)
 {
@@ -64,6 +108,7 @@ void play(ExitCode& result)
     describe(parser);
     const Options options = Options::parse(parser);
     const Registration registration = registrationOf(parser);
+    requireSeparateFiles(parser);
 
     SqlServer server(options.signOn, QCoreApplication::applicationDirPath());
     ShellWindow window(options, server);
@@ -72,13 +117,13 @@ void play(ExitCode& result)
     bool flawless = driver.select(registration);
     if (flawless) {
         result = withErrors;
-        flawless = driver.generate(parser.value("out"));
+        flawless = driver.generate(pathOf(parser, "out"));
         if (parser.isSet("errors"))
-            flawless &= driver.saveErrorReport(parser.value("errors"));
+            flawless &= driver.saveErrorReport(pathOf(parser, "errors"));
         if (parser.isSet("pdf"))
-            flawless &= driver.saveListing(parser.value("pdf"));
+            flawless &= driver.saveListing(pathOf(parser, "pdf"));
     }
-    if (parser.isSet("screenshot") && !window.grab().save(parser.value("screenshot")))
+    if (parser.isSet("screenshot") && !window.grab().save(pathOf(parser, "screenshot")))
         throw Error("No se pudo guardar la imagen " + parser.value("screenshot"));
     if (flawless)
         result = clean;

@@ -12,8 +12,9 @@
 namespace tarquil {
 namespace {
 
-/// The characters of the bytes 0x80 to 0x9F, the only ones where the code page is not Latin-1. Five are unassigned.
-constexpr QStringView windowsBlock = u"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
+/// The characters of the bytes 0x80 to 0x9F, the only ones where the code page is not Latin-1. Five are unassigned:
+/// they are read as noncharacters, which no other text holds, and so are written back as they were.
+constexpr QStringView windowsBlock = u"€\uFDD0‚ƒ„…†‡ˆ‰Š‹Œ\uFDD1Ž\uFDD2\uFDD3‘’“”•–—˜™š›œ\uFDD4žŸ";
 
 bool inWindowsBlock(unsigned code)
 {
@@ -70,6 +71,9 @@ QByteArray readFile(const QString& path)
 
 void replaceFile(const QString& path, QByteArrayView content)
 {
+    // A pipe or a device would not be written to, but lose its place to the new file.
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        throw Error(QString("No se pudo escribir el archivo %1: no es un archivo normal").arg(path));
     QSaveFile file(path);
     // commit() overlooks a failure of its own last flush, and would put a short file in place on a full disk.
     const bool saved = file.open(QIODevice::WriteOnly) &&

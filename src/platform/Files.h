@@ -18,6 +18,7 @@ QString fromWindows1252(QByteArrayView bytes);
 
 QByteArray readFile(const QString& path);
 /// Replaces the file whole or not at all: after a failure, or a crash, the previous file is as it was.
+/// Anything at that path but a regular file, or a link to one, is an Error.
 void replaceFile(const QString& path, QByteArrayView content);
 
 /// Reads in the encoding that the byte-order mark shows, or in `assumed` when there is none.

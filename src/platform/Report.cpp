@@ -58,6 +58,8 @@ void paintCell(QPainter& painter, const ReportCell& cell)
         // Smoothing helps a picture that is reduced, and only blurs one that is enlarged.
         painter.setRenderHint(QPainter::SmoothPixmapTransform,
                               painter.transform().mapRect(frame).width() < cell.picture.width());
+        // A PDF would otherwise hold it as a JPEG, in which a small logo's colours run together.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(frame, cell.picture);
     }
     if (!cell.text.isEmpty())

@@ -58,7 +58,7 @@ void Params::set(const QString& name, Variant value)
 
 Statement::Statement(const QString& sql)
 {
-    qsizetype length = 0;
+    qsizetype length = 0, end = -1;
     for (QStringView rest = sql; !rest.isEmpty(); rest = rest.sliced(length)) {
         if (rest[0] == u'\'' || rest[0] == u'"') {
             length = lengthThrough(rest, rest.first(1), 1);
@@ -71,12 +71,17 @@ Statement::Statement(const QString& sql)
         } else if (rest[0] == u':' && rest.size() > 1 && startsName(rest[1])) {
             length = 1 + lengthWhile(rest.sliced(1), continuesName);
             references << rest.sliced(1, length - 1).toString();
+            places << positional.size();
             positional += u'?';
+        } else if (rest[0] == u';') {
+            length = 1;
+            end = end < 0 ? positional.size() : end;
         } else {
             length = rest.startsWith(u"::") ? 2 : 1;
             positional += rest.first(length);
         }
     }
+    isSeveral = end >= 0 && !positional.sliced(end).trimmed().isEmpty();
 }
 
 Params paramsOf(const QString& sql)

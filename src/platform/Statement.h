@@ -30,8 +30,10 @@ public:
 struct Statement {
     explicit Statement(const QString& sql);
 
-    QString positional;     ///< The text without comments, and with a "?" for each reference.
-    QStringList references; ///< The name behind each "?".
+    QString positional;      ///< The text without comments or ";", and with a "?" for each reference.
+    QStringList references;  ///< The name behind each "?".
+    QList<qsizetype> places; ///< Where each "?" is.
+    bool isSeveral = false;  ///< A second statement follows a ";".
 };
 
 /// The parameters that an SQL text refers to, once each, in order of first appearance and without values.

@@ -158,10 +158,11 @@ public:
                                                    const QString& pSelect, const QString& pGroupBy,
                                                    const QString& pOrderBy, TsetTablasAcum pTablas,
                                                    const QString& pCondicion);
-    /// Uses the clauses and clears them.
+    /// Uses the clauses and clears them. OrderBy needs its leading blank: it is appended to the last line.
     TbvConsultasVBO& ConsultarLiquidacion(DateTime pFechaIni, DateTime pFechaFin, double pCod_empl,
                                           const QString& pNro_Cont);
-    /// Uses the clauses and clears them. A COD_CONC in the bag narrows it to that concept, and so to NM_HOCOF.
+    /// Uses the clauses and clears them. Condicion needs its leading blank: it is appended to the last line.
+    /// A COD_CONC in the bag narrows it to that concept, and so to NM_HOCOF.
     TbvConsultasVBO& ConsultarSueldos(DateTime pFechaFin, TenumTablasSueldo pTablaSueldo, double pCod_empl,
                                       const QString& pNro_Cont);
 

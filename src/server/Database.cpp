@@ -4,14 +4,19 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QUrl>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tarquil {
@@ -20,6 +25,12 @@ namespace {
 /// The data set that gets the rows may add fields of its own. Without room for them it would have to move every row.
 constexpr int roomForComputedFields = 2;
 
+constexpr int lockWaitMilliseconds = 2000;
+
+// PostgreSQL's codes for the type CHAR(n), and for a lock that was waited for in vain.
+constexpr int paddedTextType = 1042;
+constexpr char lockNotAvailable[] = "55P03";
+
 constexpr char connectionLost[] = "Se perdió la conexión con la base de datos";
 
 /// Says in Spanish what went wrong, followed by the database's own words for whoever has to mend it.
@@ -27,18 +38,37 @@ constexpr char connectionLost[] = "Se perdió la conexión con la base de datos"
 {
     static const std::pair<QStringList, const char*> causes[] = {
         {{"authentication failed", "no password supplied"}, "Usuario o contraseña no válidos"},
-        {{"is locked"}, "La base de datos está bloqueada por otro programa"},
+        {{"is locked", lockNotAvailable}, "La base de datos está bloqueada por otro programa"},
         {{"not a database", "malformed"}, "El archivo de la base de datos está dañado"},
         {{"no such table", "ERROR: relation"}, "Falta una tabla en la base de datos"},
         {{"server closed", "terminating connection", "no connection to", "connection has been closed"}, connectionLost},
     };
     const QString detail = (error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
     const QString firstLine = detail.section(u'\n', 0, 0).simplified();
+    const auto shows = [&](const QString& sign) { return firstLine.contains(sign) || error.nativeErrorCode() == sign; };
     for (const auto& [signs, cause] : causes) {
-        if (std::ranges::any_of(signs, [&](const QString& sign) { return firstLine.contains(sign); }))
+        if (std::ranges::any_of(signs, shows))
             throw Error(QString("%1 (%2)").arg(QString(cause), firstLine));
     }
     throw Error(QString("%1 (%2)").arg(otherwise, firstLine));
+}
+
+/// SQLite's own connection or statement, out of Qt's wrapping.
+template <class Native>
+Native* unwrapped(const QVariant& handle)
+{
+    return *static_cast<Native* const*>(handle.constData());
+}
+
+/// A collation for SQLite, whose dates are texts: "2026-01-15" and "2026-01-15T00:00:00.000" are the same moment.
+int compareMoments(void*, int leftBytes, const void* leftText, int rightBytes, const void* rightText)
+{
+    const QStringView left(static_cast<const char16_t*>(leftText), leftBytes / 2);
+    const QStringView right(static_cast<const char16_t*>(rightText), rightBytes / 2);
+    const auto leftMoment = DateTime::fromStamp(left), rightMoment = DateTime::fromStamp(right);
+    if (!leftMoment || !rightMoment)
+        return left.compare(right);
+    return (leftMoment > rightMoment) - (leftMoment < rightMoment);
 }
 
 QVariant toDriver(const Variant& value)
@@ -83,17 +113,21 @@ DataType typeOf(QMetaType driverType)
     }
 }
 
-DataType typeOf(const QString& declaration)
+/// The type with which a result's column was declared on SQLite, which Qt's driver tells only for a few. Unknown for a
+/// computed column.
+DataType declaredType(const QSqlQuery& query, int column)
 {
-    static const std::pair<const char*, DataType> words[] = {
-        {"INT", DataType::Integer},   {"NUMERIC", DataType::Float}, {"DECIMAL", DataType::Float},
-        {"DOUBLE", DataType::Float},  {"REAL", DataType::Float},    {"TIMESTAMP", DataType::DateTime},
-        {"DATE", DataType::DateTime}, {"BYTEA", DataType::Bytes},   {"BLOB", DataType::Bytes}};
+    using enum DataType;
+    static constexpr std::pair<const char*, DataType> words[] = {
+        {"INT", Integer}, {"NUMERIC", Float},      {"DECIMAL", Float}, {"DOUBLE", Float},
+        {"REAL", Float},  {"TIMESTAMP", DateTime}, {"DATE", DateTime}, {"BYTEA", Bytes},
+        {"BLOB", Bytes},  {"CHAR", Text},          {"TEXT", Text}};
+    const QString declaration = sqlite3_column_decltype(unwrapped<sqlite3_stmt>(query.result()->handle()), column);
     for (const auto& [word, type] : words) {
         if (declaration.contains(word, Qt::CaseInsensitive))
             return type;
     }
-    return DataType::Text;
+    return Unknown;
 }
 
 Variant fromDriver(const QVariant& value)
@@ -118,27 +152,46 @@ Variant fromDriver(const QVariant& value)
     }
 }
 
+QString withoutPadding(QStringView text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text.toString();
+}
+
 /// The type of a column that only its values tell, such as a computed one on SQLite, whose dates are texts.
 DataType typeOfValues(const QList<Row>& rows, int column)
 {
     DataType found = DataType::Unknown;
     for (const Row& row : rows) {
         const Variant& value = row[column];
-        const bool isStamp = value.text().size() >= 19 && DateTime::fromStamp(value.text());
+        const auto moment = DateTime::fromStamp(value.text());
+        const bool isStamp = moment && moment->toStamp() == value.text();
         // DataType goes from the narrowest to the widest, and the widest holds them all.
         found = std::max(found, isStamp ? DataType::DateTime : value.type());
     }
     return found == DataType::Unknown ? DataType::Text : found;
 }
 
-/// Gives a value its column's type. A whole number too large for that leaves the column's type to all its values.
+/// Whether a value is still the same one in another type.
+bool fits(const Variant& value, DataType type)
+{
+    if (value.is<QString>())
+        return type == DataType::DateTime || type == DataType::Bytes;
+    if (!value.is<qint32>() && !value.is<qint64>())
+        return false;
+    return type == DataType::LargeInt || (type == DataType::Float && std::abs(value.toFloat()) < 0x1p53);
+}
+
+/// Gives a value its column's type. One that does not fit stays as it is, and the column loses its type.
 void conform(Variant& value, FieldDef& column)
 {
-    if (value.is<qint64>() && column.type == DataType::Integer)
+    if (!value.hasValue() || value.type() == column.type)
+        return;
+    if (!fits(value, column.type))
         column.type = DataType::Unknown;
     try {
-        if (value.hasValue() && value.type() != column.type)
-            value = value.convertedTo(column.type);
+        value = value.convertedTo(column.type);
     } catch (const Error& fault) {
         throw Error(QString("La columna %1 tiene un dato no válido: %2").arg(column.name, fault.message()));
     }
@@ -167,14 +220,14 @@ void Database::openSqlite(const SignOn& signOn)
 
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", m_registration.name);
     database.setDatabaseName(file.absoluteFilePath());
-    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=2000");
+    database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMilliseconds));
     if (!database.open())
         fail(database.lastError(), "No se pudo abrir la base de datos " + signOn.alias);
 
-    const Table columns = run("select upper(c.name), c.type from sqlite_master t, pragma_table_info(t.name) c "
-                              "where t.type = 'table'");
-    for (const Row& column : columns.rows)
-        m_declaredTypes.insert(column[0].toText(), typeOf(column[1].toText()));
+    sqlite3_create_collation(unwrapped<sqlite3>(database.driver()->handle()), "moment", SQLITE_UTF16_ALIGNED, nullptr,
+                             compareMoments);
+    // Opening reads nothing, and a damaged or locked file is to be refused now.
+    run("select count(*) from sqlite_master");
 }
 
 void Database::openPostgresql(const SignOn& signOn)
@@ -189,7 +242,9 @@ void Database::openPostgresql(const SignOn& signOn)
     database.setPort(address.port());
     database.setDatabaseName(signOn.alias);
     // The module quotes a text by doubling its quotes, which is safe only while a backslash means nothing.
-    database.setConnectOptions("connect_timeout=10;options='-c standard_conforming_strings=on'");
+    database.setConnectOptions(
+        QString("connect_timeout=10;options='-c standard_conforming_strings=on -c lock_timeout=%1'")
+            .arg(lockWaitMilliseconds));
     if (!database.open(signOn.user, signOn.password))
         fail(database.lastError(), "No se pudo conectar con la base de datos " + signOn.alias);
 }
@@ -199,31 +254,65 @@ Table Database::run(const QString& sql, const Params& params)
     if (!connection().isOpen())
         throw Error(connectionLost);
     const Statement statement(sql);
+    // PostgreSQL would run them all, and the driver would tell only how the first went.
+    if (statement.isSeveral)
+        throw Error("Solo se puede enviar una instrucción SQL a la vez");
+
+    QString text = statement.positional;
+    QVariantList values;
+    // From the last to the first, so that the places still to come do not move.
+    for (qsizetype index = statement.references.size() - 1; index >= 0; --index) {
+        const Param* param = params.find(statement.references[index]);
+        if (!param || param->value.isEmpty())
+            throw Error(QString("El parámetro '%1' no tiene valor").arg(statement.references[index]));
+        text.replace(statement.places[index], 1, placeholderFor(param->value));
+        values.prepend(toDriver(param->value));
+    }
+
     QSqlQuery query(connection());
     query.setForwardOnly(true);
-    if (!statement.references.isEmpty() && !query.prepare(statement.positional))
+    if (!values.isEmpty() && !query.prepare(text))
         fail(query.lastError());
-    for (const QString& name : statement.references) {
-        const Param* param = params.find(name);
-        if (!param || param->value.isEmpty())
-            throw Error(QString("El parámetro '%1' no tiene valor").arg(name));
-        query.addBindValue(toDriver(param->value));
-    }
-    if (!(statement.references.isEmpty() ? query.exec(statement.positional) : query.exec()))
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!(values.isEmpty() ? query.exec(text) : query.exec()))
         fail(query.lastError());
     return read(query);
+}
+
+/// With a bare "?", SQLite would compare a date as a text, and PostgreSQL would give any value the type of what it is
+/// compared with. For a text that is just what is wanted.
+QString Database::placeholderFor(const Variant& value) const
+{
+    if (isSqlite())
+        return value.is<DateTime>() ? "? collate moment" : "?";
+    switch (value.type()) {
+    case DataType::Boolean:
+    case DataType::SmallInt:
+    case DataType::Integer:
+        return "cast(? as integer)";
+    case DataType::LargeInt:
+        return "cast(? as bigint)";
+    case DataType::Float:
+        return "cast(? as double precision)";
+    case DataType::DateTime:
+        return "cast(? as timestamp)";
+    default:
+        return "?";
+    }
 }
 
 Table Database::read(QSqlQuery& query) const
 {
     const QSqlRecord columns = query.record();
     const int count = columns.count();
-    const bool isSqlite = connection().driverName() == "QSQLITE";
     Table table;
+    std::vector<bool> padded;
     for (int column = 0; column < count; ++column) {
-        const QString name = columns.fieldName(column).toUpper();
-        table.fields << FieldDef{name,
-                                 isSqlite ? m_declaredTypes.value(name) : typeOf(columns.field(column).metaType())};
+        const QSqlField field = columns.field(column);
+        table.fields << FieldDef{field.name().toUpper(),
+                                 isSqlite() ? declaredType(query, column) : typeOf(field.metaType())};
+        padded.push_back(!isSqlite() && field.typeID() == paddedTextType);
     }
 
     while (query.next()) {
@@ -231,6 +320,8 @@ Table Database::read(QSqlQuery& query) const
         row.reserve(count + roomForComputedFields);
         for (int column = 0; column < count; ++column) {
             Variant& value = row.emplace_back(fromDriver(query.value(column)));
+            if (padded[column] && value.hasValue())
+                value = withoutPadding(value.text());
             conform(value, table.fields[column]);
             // Many texts repeat down their column, and one copy serves them all.
             if (value.is<QString>() && !table.rows.isEmpty() && value == table.rows.constLast()[column])

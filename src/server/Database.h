@@ -3,7 +3,6 @@
 #include "platform/Statement.h"
 #include "platform/Table.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 
 class QSqlError;
@@ -21,13 +20,14 @@ struct SignOn {
 /// One connection to SQLite or PostgreSQL, which hides how the two differ.
 ///
 /// From both, field names come in upper case, whole numbers as Integer (LargeInt when one needs it), other numbers as
-/// Float and dates as DateTime.
+/// Float and dates as DateTime. No value is changed to fit a type: a column that SQLite filled with values of several
+/// kinds has none.
 class Database {
 public:
     explicit Database(const SignOn& signOn);
     Q_DISABLE_COPY_MOVE(Database)
 
-    /// Runs a statement whose parameter references all have a value in `params`, and returns its rows, if any.
+    /// Runs one statement whose parameter references all have a value in `params`, and returns its rows, if any.
     Table run(const QString& sql, const Params& params = {});
 
     /// Qt's own connection, for tools that measure against it.
@@ -42,11 +42,11 @@ private:
 
     void openSqlite(const SignOn& signOn);
     void openPostgresql(const SignOn& signOn);
+    bool isSqlite() const { return connection().driverName() == "QSQLITE"; }
+    QString placeholderFor(const Variant& value) const;
     Table read(QSqlQuery& query) const;
 
     Registration m_registration;
-    /// SQLite's driver does not tell most declared types. Throughout the schema, a column's name tells its type.
-    QHash<QString, DataType> m_declaredTypes;
 };
 
 } // namespace tarquil

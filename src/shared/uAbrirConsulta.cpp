@@ -14,7 +14,9 @@ void AbrirConsulta(ClientDataSet& DataSet, const VariantArray& Valores)
 
     const auto MismosParametros = [&] {
         const auto mismo = [](const Variant& valor, const Param& param) {
-            return valor.hasValue() && valor == param.value;
+            // A value is cut to 16 bits only when it is assigned.
+            const DataType tipo = param.type == DataType::SmallInt ? DataType::Integer : param.type;
+            return valor.hasValue() && valor.convertedTo(tipo) == param.value;
         };
         return !Valores.empty() && std::equal(Valores.begin(), Valores.end(), parametros.begin(), mismo);
     };

@@ -64,6 +64,7 @@ TEST_F(ListingTest, EveryPageHasItsBandsAndTheLastTheTotal)
         EXPECT_THAT(page, Has(QString("Página: %1").arg(++number)));
         EXPECT_EQ(page.contains("Total de Valores Netos $ 0.00"), number == 3);
     }
+    EXPECT_THAT(readFile(path("l.pdf")), AllOf(Has("/Subtype /Image"), Not(Has("/DCTDecode")))) << "a lossless logo";
     EXPECT_EQ(pages.join(u' ').count("María José Peña Gómez"), 101);
     EXPECT_THAT(pages[2], Has("4410020074 AHORROS 900000000000010 Yésica Briceño Peña Páramo Centro"));
 }

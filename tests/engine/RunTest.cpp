@@ -1,6 +1,8 @@
 #include "engine/EngineTest.h"
+#include "platform/Controls.h"
 
 #include <QDir>
+#include <QLabel>
 
 namespace tarquil {
 namespace {
@@ -49,6 +51,10 @@ TEST_F(RunTest, TheTotalsCountExactlyTheRecordsWritten)
     EXPECT_THAT(errors(), ElementsAre("ERROR: (1000000002) '' no es un número válido", "ERROR: (1000000004) caído",
                                       "ERROR: (900000000000010) '' no es un número válido"));
     EXPECT_EQ(column(engine->TblCntmg, "EST_LIQU"), "S,N,S,N,N");
+    EXPECT_EQ(engine->TblCntmg.rowAt(3), (Row{1, 1000000004, "4", "N", "caído"}));
+    progress.Finalizar();
+    EXPECT_EQ(component<Gauge>(progress, "GBarraDeAvance").percent(), 100);
+    EXPECT_EQ(component<QLabel>(progress, "LNumeroDeErroresProducidos").text(), "3");
     EXPECT_EQ(column(data.cdsReporte, "Contrato"), "1,3");
 }
 
@@ -63,7 +69,7 @@ TEST_F(RunTest, AStoppedRunWritesWhatItHad)
     EXPECT_THAT(run(), ElementsAre("2 4 4 ", "2147483647 1000000001 ", "2147483648 1000000002 ", "1000000002 "));
     EXPECT_THAT(errors(), ElementsAre(AllOf(Has("WARNING: (1) El archivo está incompleto"), Has("2 de los 8"))));
 
-    run("c.nro_cont in ('1', '2')");
+    EXPECT_EQ(run("c.nro_cont in ('1', '2')").first(), "2 4 4 ");
     EXPECT_THAT(errors(), IsEmpty()) << "a stop at the last row leaves nobody out";
 }
 

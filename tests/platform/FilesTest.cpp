@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace tarquil {
 namespace {
 
@@ -24,6 +26,15 @@ TEST_F(FilesTest, AFullDiskLeavesThePreviousFile)
     }
     EXPECT_EQ(readFile(path("a")), "old");
     EXPECT_THAT(QDir(path({})).entryList(QDir::Files), ElementsAre("a"));
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReplaced)
+{
+    ASSERT_EQ(mkfifo(qPrintable(path("tubo")), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("tubo"), path("enlace")));
+    for (const char* name : {"tubo", "enlace", "."})
+        EXPECT_THAT(FAILURE_OF(replaceFile(path(name), "x")), Has("no es un archivo normal"));
+    EXPECT_FALSE(QFileInfo(path("tubo")).isFile());
 }
 
 TEST_F(FilesTest, AFileNameIsOneArgumentAndNeverAnOption)

@@ -108,6 +108,7 @@ TEST_P(LookUpsTest, EachTreatsTheClausesItsOwnWay)
     EXPECT_FALSE(clausesAreSet());
 
     setClauses("");
+    EXPECT_FALSE(query.ConsultarCuentaEntidad(1000000001, "10", {}).Existe()) << "the contract is somebody else's";
     EXPECT_FALSE(query.ConsultarCuentaEntidad(900000000000010, "10", "COR").Existe());
     EXPECT_EQ(values(query.ConsultarCuentaEntidad(-1, {}, {}), "NOM_ENTI"), "Banco del Páramo");
     EXPECT_TRUE(lastStatement().endsWith("ENT.COD_SUCU = 0\rand 1 = :uno\r\rorder by 1"));

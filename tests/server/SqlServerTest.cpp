@@ -51,6 +51,68 @@ TEST_P(SqlServerTest, GivesTheSameTypedRows)
     EXPECT_EQ(computed.rows[0], (Row{at("2026-01-31 00:00:01"), 3, 5e9, 1.5, "a"}));
 }
 
+TEST_P(SqlServerTest, NoValueChangesForTheSakeOfAnotherColumnOfItsName)
+{
+    const QByteArray logo("\x89PNG\0\xFF", 6);
+    database->run("insert into gn_empre (cod_empr, bmp_repo) values (1, :logo)", {{"logo", logo}});
+    sql(R"(insert into nm_cuent (nro_cuen) values ('004410020031'), ('12345678901234567');
+           insert into gn_paise (cod_pais) values (1), (2);
+           create table importacion (nro_cuen numeric, cod_pais varchar(9));
+           create table respaldo as select * from gn_empre)");
+    realServer.emplace(signOn, QString());
+
+    EXPECT_EQ(fetch("select nro_cuen from nm_cuent order by 1").rows,
+              (QList<Row>{{"004410020031"}, {"12345678901234567"}}));
+    EXPECT_EQ(fetch("select bmp_repo from gn_empre").rows[0][0], logo);
+    EXPECT_EQ(
+        fetch("select avg(cod_pais) cod_pais, '007' cod_empr, '2026-01-15T00:00:00' fec_inic from gn_paise").rows[0],
+        (Row{1.5, "007", "2026-01-15T00:00:00"}));
+    EXPECT_EQ(fetch("select cod_pais from gn_paise union all select 2.5 order by 1").rows.last()[0], 2.5);
+    if (signOn.protocol == "sqlite") {
+        sql("insert into importacion (nro_cuen) values (12345678901234567)");
+        EXPECT_EQ(fetch("select nro_cuen from importacion").rows[0][0].toText(), "12345678901234567");
+    }
+}
+
+TEST_P(SqlServerTest, ADateIsComparedAsADateHoweverItWasStored)
+{
+    sql(R"(insert into nm_cuent (fec_inic) values ('2026-01-15'), ('2026-01-31T00:00:00'), ('2026-01-31 00:00:00.000'),
+               ('2026-01-14T23:59:59'), ('2026-01-31 00:00:00.001'))");
+    const Params period{{"desde", at("2026-01-15")}, {"hasta", at("2026-01-31")}};
+    for (const QString condition :
+         {"fec_inic between :desde and :hasta", ":desde <= fec_inic and fec_inic <= :hasta"}) {
+        EXPECT_EQ(fetch("select fec_inic from nm_cuent where " + condition + " order by 1", period).rows,
+                  (QList<Row>{{at("2026-01-15")}, {at("2026-01-31")}, {at("2026-01-31")}}));
+    }
+}
+
+TEST_P(SqlServerTest, ParametersKeepTheirTypes)
+{
+    sql("insert into gn_paise (cod_pais) values (2)");
+    const Params values{{"n", 1.6}, {"i", 5}, {"j", 100'000}, {"l", qint64(1) << 40}, {"d", 1e6}, {"f", clock}};
+    EXPECT_THAT(fetch("select * from gn_paise where cod_pais in (:n, :j, :l)", values).rows, IsEmpty());
+    EXPECT_EQ(fetch("select '?', :i / 2, :n, :l, :f where :i < :d and :i < :j", values).rows,
+              (QList<Row>{{"?", 2, 1.6, qint64(1) << 40, clock}}));
+}
+
+TEST_P(SqlServerTest, OnlyThePaddingOfAFixedLengthColumnIsDropped)
+{
+    sql("create table cuentas (fija char(20), libre varchar(20));\ninsert into cuentas values (' 44', ' 44 '), (null, "
+        "'')");
+    EXPECT_EQ(fetch("select * from cuentas").rows, (QList<Row>{{" 44", " 44 "}, {Null(), ""}}));
+}
+
+TEST_P(SqlServerTest, RefusesASecondStatement)
+{
+    const auto errorOf = [&](const QString& statement) {
+        VariantArray arguments{VariantArray{statement}, Variant(), QString()};
+        return realServer->call("EjecutarSQL", arguments) == 0 ? "none" : arguments[2].toText();
+    };
+    EXPECT_EQ(errorOf("insert into gn_paise values (1, 'a;b'); -- c; d\r;"), "none");
+    EXPECT_EQ(errorOf("delete from gn_paise; delete from nada"), "Solo se puede enviar una instrucción SQL a la vez");
+    EXPECT_EQ(fetch("select nom_pais from gn_paise;").rows, (QList<Row>{{"a;b"}}));
+}
+
 TEST_P(SqlServerTest, StaysUsableAfterEveryKindOfError)
 {
     VariantArray none, generic{VariantArray{"Calcular"}, Variant()};

@@ -61,6 +61,9 @@ TEST_F(HelpersTest, SavesAndAppendsText)
     EXPECT_EQ(readFile(productPath("Tmp/t")), appended);
 
     EXPECT_EQ(readFile(GuardarTextoEnArchivo("ñ", R"(x\t)", false, false, true)), "\xF1\r\n");
+    const QByteArray unassigned = "\x81\x8D\x8F\x90\x9D?\r\n";
+    replaceFile(productPath("x/t"), unassigned);
+    EXPECT_EQ(readFile(GuardarTextoEnArchivo("c", "x/t", true, false, true)), unassigned + "\r\nc\r\n");
     AbrirArchivo(productPath("x/t"), false);
     AbrirArchivo(productPath("nada"), true);
     EXPECT_THAT(opened, ElementsAre(productPath("x/t")));
@@ -104,8 +107,8 @@ TEST_F(OpenerTest, AsksTheServerOnlyWhenAValueChanged)
               "No se ha asignado el parámetro 2 de la consulta QryNmSucur");
     EXPECT_THROW(AbrirConsulta(branches, {1, 2, 3}), Error);
 
-    const std::pair<VariantArray, size_t> steps[] = {
-        {{1, 7}, 1}, {{1, qint16(7)}, 1}, {{1, Null()}, 2}, {{}, 3}, {{1, 65536 + 7}, 4}};
+    const std::pair<VariantArray, size_t> steps[] = {{{1, 7}, 1}, {{1, qint16(7)}, 1}, {{1, "7"}, 1}, {{1, Null()}, 2},
+                                                     {{}, 3},     {{1, 65536 + 7}, 4}};
     for (const auto& [values, requests] : steps) {
         AbrirConsulta(branches, values);
         EXPECT_EQ(server->requests.size(), requests);

@@ -17,7 +17,12 @@ protected:
         DatabaseTest::SetUp();
         loadDemo();
     }
-    void TearDown() override { EXPORTED(VOpUnLoadDll)(); }
+    void TearDown() override
+    {
+        EXPORTED(VOpUnLoadDll)();
+        // Qt shares one handle. Left loaded, it would be closed under a later test by that test's shell.
+        library.unload();
+    }
 
     quint32 load(const char16_t* company, const char16_t* params = nullptr, const char16_t* version = nullptr)
     {

@@ -48,6 +48,17 @@ TEST_F(PostgresqlFaultsTest, TheServerGoesAwayMidRun)
     EXPECT_EQ(readFile(pathToSave), previous);
 }
 
+TEST_F(PostgresqlFaultsTest, ATableIsLockedForAWhile)
+{
+    database->run("begin");
+    database->run("lock table nm_deban");
+    EXPECT_THAT(runWithErrors(), Has("La base de datos está bloqueada por otro programa"));
+    EXPECT_EQ(readFile(pathToSave), previous);
+    database->run("rollback");
+    click("BitBtnAcepta");
+    EXPECT_EQ(readTextFile(pathToSave).lines.size(), 7);
+}
+
 TEST_F(FaultsTest, ATableIsMissing)
 {
     sql("drop table nm_deban");

@@ -1,10 +1,14 @@
 #include "platform/Application.h"
+#include "support/Criteria.h"
 #include "workflow/WorkflowTest.h"
 
 #include <QComboBox>
+#include <QTableView>
 
 namespace tarquil {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 class FormTest : public WorkflowTest {
 protected:
@@ -104,10 +108,47 @@ TEST_F(FormTest, ValidationAsksAfreshAndShowsTheNamesItFound)
     EXPECT_THAT(names(), ElementsAre("Corporación", "Nueva", "Otro"));
 }
 
+TEST_F(FormTest, TheLookUpsListOnlyTheCompanysEntitiesAndTheirBranches)
+{
+    sql("update nm_entid set nom_enti = 'Ajeno' where cod_empr = 2");
+    const auto listedBy = [this](const QString& button) {
+        QStringList names;
+        click(button, {[&](QDialog& lookUp) {
+                  const QAbstractItemModel& rows = *component<QTableView>(lookUp, "DBGrid1").model();
+                  for (int row = 0; row < rows.rowCount(); ++row)
+                      names << rows.index(row, rows.columnCount() - 1).data().toString();
+              }});
+        return names;
+    };
+    fillForm();
+    EXPECT_THAT(listedBy("VPFldtipcod_enti"), UnorderedElementsAre("Banco del Páramo", "Banco de la Bahía"));
+    EXPECT_THAT(listedBy("VPFldcod_sucu"), UnorderedElementsAre("Páramo Centro", "Páramo Las Peñas"));
+}
+
+TEST_F(FormTest, TheSelectionAndTheFileFollowTheInputsAsTheyNowStand)
+{
+    sql("update nm_cuent set tip_enti = 'COR' where nro_cont = '7'");
+    selectEverybody();
+    click("VLDBQbe1", {[](QDialog& criteria) {
+              addCriterion(criteria, "Centro de Costo", "Igual a", "0");
+              pressEnter(criteria);
+          }});
+
+    click("SpdBtnDatos");
+    type("EdtFecFina", "01/01/2026");
+    type("EdtSecEmpl", "42");
+    click("SpdBtnSeleccion");
+    click("VLDBQbe1", {pressEnter});
+    EXPECT_THAT(the<QGroupBox>("GRpBoxSeleccion").title(), Has("(7 Reg.)")) << "all that are open on the payment date";
+    click("BitBtnAcepta");
+    EXPECT_THAT(readTextFile(pathToSave).lines, ElementsAre(testing::_, Has("2000042CC000001000000001"), testing::_));
+}
+
 TEST_F(FormTest, ACompanyChangeReturnsToAnEmptyDataEntry)
 {
     selectEverybody();
     EXPECT_EQ(enabledInputs(), "");
+    click("BitBtnAcepta");
     click("SpdBtnDatos");
     EXPECT_EQ(enabledInputs(), "TEBL");
     click("SpdBtnSeleccion");

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <filesystem>
 
 namespace tarquil {
 namespace {
@@ -56,6 +57,9 @@ TEST_F(ProgramsTest, TheDriversExitCodeTellsHowTheRunWent)
 
     EXPECT_THAT(drive("--layout 2 --errors e.txt"), Pair(1, Has("a terminado con errores")));
     EXPECT_THAT(readFile(path("e.txt")), Has("WARNING: (1000000002)"));
+    EXPECT_THAT(drive("--errors e.txt"), Pair(0, ""));
+    EXPECT_FALSE(QFile::exists(path("e.txt"))) << "that report is an earlier run's";
+    EXPECT_THAT(drive("--kind 1 --from 2026-01-16 --to 2026-01-16"), Pair(1, Has("a terminado con errores")));
     EXPECT_THAT(drive("--entity 65543"), Pair(2, "Código de Entidad no Válido"));
     EXPECT_THAT(drive("--alias nada.db"), Pair(2, "No existe la base de datos nada.db"));
     sql("update nm_caban set reg_line = 0");
@@ -63,6 +67,20 @@ TEST_F(ProgramsTest, TheDriversExitCodeTellsHowTheRunWent)
     EXPECT_FALSE(QFile::exists(path("otro.pdf"))) << "the listing at hand is an earlier run's";
     sql("drop table nm_cuent");
     EXPECT_THAT(drive({}), Pair(2, Has("Falta una tabla")));
+}
+
+TEST_F(ProgramsTest, TheDriverRefusesOneFileForTwoPurposes)
+{
+    const QByteArray payroll = readFile(path("nomina.db"));
+    QFile::link("nomina.db", path("enlace"));
+    QFile::link("banco.txt", path("colgante"));
+    QFile::link(".", path("carpeta"));
+    std::filesystem::create_hard_link(path("nomina.db").toStdString(), path("gemelo").toStdString());
+    for (const char* paths : {"--out nomina.db", "--out enlace", "--screenshot gemelo", "--pdf ./banco.txt",
+                              "--errors colgante", "--errors e --pdf carpeta/e"})
+        EXPECT_THAT(drive(paths), Pair(2, Has("son el mismo archivo"))) << paths;
+    EXPECT_TRUE(readFile(path("nomina.db")) == payroll);
+    EXPECT_FALSE(QFile::exists(path("banco.txt")));
 }
 
 TEST_F(ProgramsTest, KilledWhileSavingItLeavesTheOldFileWhole)
