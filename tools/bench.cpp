@@ -131,7 +131,7 @@ void measure()
                 "%.2f, under Xvfb %.2f; preview %.2f\n",
                 rounds, floor.median(), small.median(), large.median(), postgresql.median(), onScreen.median(),
                 ofSmall.preview.median());
-    report("100,000 employees / floor", large.median() / floor.median(), 6);
+    report("100,000 employees / floor", large.median() / floor.median(), 5.5);
     report("100,000 employees / 10,000 employees", large.median() / small.median(), 12);
     report("Peak memory of any run, MB", childrenPeakMegabytes(), 400);
     report("Requests for 100,000, against those for 10,000", double(ofLarge.requests), double(ofSmall.requests));

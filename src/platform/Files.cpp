@@ -99,9 +99,14 @@ void writeTextFile(const QString& path, const QStringList& lines, Encoding encod
 {
     if (encoding != Encoding::Windows1252)
         return replaceFile(path, encodeUnicode(joinLines(lines), encoding));
-    QByteArray bytes;
+    qsizetype size = 0;
     for (const QString& line : lines)
-        bytes.append(toWindows1252(line)).append("\r\n");
+        size += line.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char* next = bytes.data(); const QString& line : lines) {
+        next = std::ranges::transform(line, next, toWindowsByte).out;
+        next = std::copy_n("\r\n", 2, next);
+    }
     replaceFile(path, bytes);
 }
 

@@ -33,7 +33,7 @@ protected:
     QLibrary library{QCoreApplication::applicationDirPath() + "/CTarquil.ovtr"};
 };
 
-TEST_F(ExportsTest, TheLibraryExportsTwelveFunctionsAndLinksNoDatabase)
+TEST_F(ExportsTest, TheLibraryExportsTwelveFunctionsAndLinksNoDatabaseOrAllocator)
 {
     const auto outputOf = [&](const QString& tool, const QStringList& options) {
         QProcess process;
@@ -44,8 +44,8 @@ TEST_F(ExportsTest, TheLibraryExportsTwelveFunctionsAndLinksNoDatabase)
     EXPECT_EQ(outputOf("nm", {"--dynamic", "--defined-only", "--just-symbols"}),
               "CambiarAltura CambiarTamano CambiarTamanoW VOpLoadDll VOpLoadDllW VOpUnLoadDll getServerGuidNet "
               "getServerGuidNetW getServerNameNet getServerNameNetW getServerPublicT getServerPublicTW");
-    EXPECT_THAT(outputOf("ldd", {}),
-                AllOf(Has("Qt6Widgets"), Not(Has("Qt6Sql")), Not(Has("sqlite")), Not(Has("libpq"))));
+    EXPECT_THAT(outputOf("ldd", {}), AllOf(Has("Qt6Widgets"), Not(Has("Qt6Sql")), Not(Has("sqlite")), Not(Has("libpq")),
+                                           Not(Has("mimalloc"))));
     EXPECT_THAT(readFile(library.fileName()), Has("Generación de Magnético Incripción de Cuentas"));
 }
 
