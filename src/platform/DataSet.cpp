@@ -22,8 +22,9 @@ void conform(Variant& value, const FieldDef& field)
     } catch (const Error& fault) {
         throw Error(QString("Campo %1: %2").arg(field.name, fault.message()));
     }
+    // An accent that is stored apart from its letter must not cost the text its end.
     if (field.size > 0 && value.text().size() > field.size)
-        value = value.toText().first(field.size);
+        value = value.toText().normalized(QString::NormalizationForm_C).left(field.size);
 }
 
 bool matches(const Variant& value, const Variant& key, LocateOptions options)

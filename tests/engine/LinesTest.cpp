@@ -207,9 +207,10 @@ TEST_F(LinesTest, TypedTextCannotBreakARecord)
 
 TEST_F(LinesTest, TypedTextIsComposedBeforeItIsCutOrPadded)
 {
-    sql("update bi_emple set dir_resi = 'Pen\u0303a'");
-    layout({}, {"2 DE 3 I _", "2 DE 5 I _"});
-    EXPECT_THAT(run(firstEmployee), ElementsAre("PeñPeña_"));
+    // The surnames fit their column's 25 characters only once they are composed.
+    sql("update bi_emple set dir_resi = 'Pen\u0303a', ape_empl = 'Ferna\u0301ndez de Co\u0301rdoba Pen\u0303a'");
+    layout({}, {"2 DE 3 I _", "2 DE 5 I _", "2 AN 25 I _"});
+    EXPECT_THAT(run(firstEmployee), ElementsAre("PeñPeña_Fernández de Córdoba Peña"));
     EXPECT_THAT(errors(), IsEmpty());
 }
 
