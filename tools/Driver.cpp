@@ -54,7 +54,7 @@ bool Driver::saveErrorReport(const QString& path)
     const bool quiet = press("BitBtnRptErr");
     if (!m_pathOpened.isEmpty())
         replaceFile(path, readFile(m_pathOpened));
-    else if (const QFileInfo earlier(path); earlier.isFile() && !QFile::remove(earlier.canonicalFilePath()))
+    else if (const QFileInfo earlier(path); earlier.isFile() && !earlier.isSymLink() && !QFile::remove(path))
         throw Error("No se pudo borrar el reporte de errores anterior " + path);
     return quiet;
 }

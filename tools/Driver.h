@@ -24,7 +24,8 @@ public:
     bool select(const Registration& registration);
     /// False when the run collected errors or warnings.
     bool generate(const QString& path);
-    /// These two are false when what the run left could not be saved. Without a report, an earlier one is deleted.
+    /// These two are false when what the run left could not be saved. Without a report, an earlier one is deleted,
+    /// but never through a link: /dev/stdout is one, and may lead to a log.
     bool saveErrorReport(const QString& path);
     bool saveListing(const QString& pdfPath);
     /// Opens the listing of all the classes, for `inPreview` to work on.

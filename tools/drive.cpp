@@ -1,6 +1,7 @@
 // tarquil-drive: plays one registration through the real library and its real form, with nobody at the keyboard.
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "server/SqlServer.h"
 #include "shell/ShellWindow.h"
 #include "tools/Driver.h"
@@ -31,7 +32,8 @@ void describe(QCommandLineParser& parser)
         {"layout", "Código del magnético.", "número"},
         {"sequence", "Secuencial del primer empleado.", "número"},
         {"out", "Archivo para el banco. Si existe, se reemplaza.", "archivo"},
-        {"errors", "Guarda el reporte de errores; si no lo hay, borra el anterior.", "archivo"},
+        {"errors", "Guarda el reporte de errores; si no lo hay, borra el anterior, salvo que sea un enlace.",
+         "archivo"},
         {"pdf", "Guarda el listado de todas las clases de cuenta.", "archivo"},
         {"screenshot", "Guarda una imagen de la forma.", "archivo"},
     });
@@ -65,23 +67,11 @@ QString pathOf(const QCommandLineParser& parser, const QString& option)
     return QFileInfo(parser.value(option)).absoluteFilePath();
 }
 
-/// Where a path leads through its links, also when nothing is there yet.
-std::filesystem::path destinationOf(const QString& path)
-{
-    QFileInfo file(path);
-    // The limit is for links that lead in a circle.
-    for (int links = 0; file.isSymLink() && links < 128; ++links)
-        file.setFile(file.symLinkTarget());
-    std::error_code unreachable;
-    const auto destination = std::filesystem::weakly_canonical(file.filesystemFilePath(), unreachable);
-    return unreachable ? file.filesystemFilePath() : destination;
-}
-
 bool sameFile(const QString& a, const QString& b)
 {
-    const auto first = destinationOf(a), second = destinationOf(b);
+    const QString first = destinationOf(a), second = destinationOf(b);
     std::error_code missing;
-    return first == second || std::filesystem::equivalent(first, second, missing);
+    return first == second || std::filesystem::equivalent(first.toStdString(), second.toStdString(), missing);
 }
 
 /// Whatever was written last would destroy the other, which may be the database.

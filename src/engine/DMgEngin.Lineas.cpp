@@ -167,7 +167,8 @@ QString TDtmMgEngine::NombreDelCampo() const
 
 bool TDtmMgEngine::EsDeAnchoFijo() const
 {
-    const QStringView tipo = QryNmCaban.TIP_FILE.text();
+    // A CHAR(1) column stores the empty text as a blank.
+    const QStringView tipo = QryNmCaban.TIP_FILE.text().trimmed();
     return tipo.isEmpty() || tipo == u"F";
 }
 

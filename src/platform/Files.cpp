@@ -8,6 +8,7 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tarquil {
 namespace {
@@ -69,12 +70,25 @@ QByteArray readFile(const QString& path)
     return content;
 }
 
+QString destinationOf(const QString& path)
+{
+    std::filesystem::path file = QFileInfo(path).filesystemFilePath();
+    std::error_code unreachable;
+    // Qt would take a link's ".." from the path as written, which is wrong inside a linked folder. The limit is for
+    // links that lead in a circle.
+    for (int links = 0; std::filesystem::is_symlink(file, unreachable) && links < 128; ++links)
+        file = file.parent_path() / std::filesystem::read_symlink(file, unreachable);
+    const auto destination = std::filesystem::weakly_canonical(file, unreachable);
+    return QFile::decodeName((unreachable ? file : destination).c_str());
+}
+
 void replaceFile(const QString& path, QByteArrayView content)
 {
     // A pipe or a device would not be written to, but lose its place to the new file.
-    if (const QFileInfo target(path); target.exists() && !target.isFile())
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
         throw Error(QString("No se pudo escribir el archivo %1: no es un archivo normal").arg(path));
-    QSaveFile file(path);
+    QSaveFile file(target.isSymLink() ? destinationOf(path) : path);
     // commit() overlooks a failure of its own last flush, and would put a short file in place on a full disk.
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(content.data(), content.size()) == content.size() && file.flush() && file.commit();

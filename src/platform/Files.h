@@ -17,6 +17,8 @@ QByteArray toWindows1252(QStringView text);
 QString fromWindows1252(QByteArrayView bytes);
 
 QByteArray readFile(const QString& path);
+/// Where a path leads through its links, also when nothing is there yet.
+QString destinationOf(const QString& path);
 /// Replaces the file whole or not at all: after a failure, or a crash, the previous file is as it was.
 /// Anything at that path but a regular file, or a link to one, is an Error.
 void replaceFile(const QString& path, QByteArrayView content);

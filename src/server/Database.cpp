@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -27,8 +28,9 @@ constexpr int roomForComputedFields = 2;
 
 constexpr int lockWaitMilliseconds = 2000;
 
-// PostgreSQL's codes for the type CHAR(n), and for a lock that was waited for in vain.
+// PostgreSQL's codes for the types CHAR(n) and NUMERIC, and for a lock that was waited for in vain.
 constexpr int paddedTextType = 1042;
+constexpr int numericType = 1700;
 constexpr char lockNotAvailable[] = "55P03";
 
 constexpr char connectionLost[] = "Se perdió la conexión con la base de datos";
@@ -152,11 +154,24 @@ Variant fromDriver(const QVariant& value)
     }
 }
 
+/// A CHAR(1) has none: its blank is a value, such as a layout's separator.
 QString withoutPadding(QStringView text)
 {
+    if (text.size() == 1)
+        return text.toString();
     while (text.endsWith(u' '))
         text.chop(1);
     return text.toString();
+}
+
+/// A NUMERIC that is too long for a double, as an account number can be, stays a text.
+Variant fromNumeric(QString digits)
+{
+    static const QRegularExpression zeroFraction(R"(\.0+$)");
+    bool valid = false;
+    if (const double number = digits.toDouble(&valid); valid && std::abs(number) < 0x1p53)
+        return number;
+    return digits.remove(zeroFraction);
 }
 
 /// The type of a column that only its values tell, such as a computed one on SQLite, whose dates are texts.
@@ -271,6 +286,7 @@ Table Database::run(const QString& sql, const Params& params)
 
     QSqlQuery query(connection());
     query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision); // A NUMERIC then comes as its digits.
     if (!values.isEmpty() && !query.prepare(text))
         fail(query.lastError());
     for (const QVariant& value : values)
@@ -307,12 +323,12 @@ Table Database::read(QSqlQuery& query) const
     const QSqlRecord columns = query.record();
     const int count = columns.count();
     Table table;
-    std::vector<bool> padded;
+    std::vector<int> postgresqlTypes;
     for (int column = 0; column < count; ++column) {
         const QSqlField field = columns.field(column);
         table.fields << FieldDef{field.name().toUpper(),
                                  isSqlite() ? declaredType(query, column) : typeOf(field.metaType())};
-        padded.push_back(!isSqlite() && field.typeID() == paddedTextType);
+        postgresqlTypes.push_back(isSqlite() ? 0 : field.typeID());
     }
 
     while (query.next()) {
@@ -320,8 +336,10 @@ Table Database::read(QSqlQuery& query) const
         row.reserve(count + roomForComputedFields);
         for (int column = 0; column < count; ++column) {
             Variant& value = row.emplace_back(fromDriver(query.value(column)));
-            if (padded[column] && value.hasValue())
+            if (postgresqlTypes[column] == paddedTextType && value.hasValue())
                 value = withoutPadding(value.text());
+            if (postgresqlTypes[column] == numericType && value.hasValue())
+                value = fromNumeric(value.toText());
             conform(value, table.fields[column]);
             // Many texts repeat down their column, and one copy serves them all.
             if (value.is<QString>() && !table.rows.isEmpty() && value == table.rows.constLast()[column])

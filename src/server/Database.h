@@ -20,8 +20,8 @@ struct SignOn {
 /// One connection to SQLite or PostgreSQL, which hides how the two differ.
 ///
 /// From both, field names come in upper case, whole numbers as Integer (LargeInt when one needs it), other numbers as
-/// Float and dates as DateTime. No value is changed to fit a type: a column that SQLite filled with values of several
-/// kinds has none.
+/// Float and dates as DateTime. No value is changed to fit a type: a NUMERIC too long for a Float is Text, and a
+/// column with values of several kinds has no type.
 class Database {
 public:
     explicit Database(const SignOn& signOn);

@@ -55,8 +55,8 @@ protected:
     void select(const QString& condition = "1 = 1")
     {
         data.QryEmpleados.close();
-        data.QryEmpleados.SetSQL(TQryEmpleados::SQLCon({"and t.cod_empr = 1 and t.cod_enti = 7 and " + condition})
-                                 << "order by 2");
+        data.QryEmpleados.SetSQL(
+            TQryEmpleados::SQLCon({"and t.cod_empr = 1 and t.cod_enti in (7, -1) and " + condition}) << "order by 2");
         data.QryEmpleados.params() = {{"FECINIC", data.gDtFecInic}, {"FECAPLI", data.gDtFecAbon}};
         data.QryEmpleados.open();
     }

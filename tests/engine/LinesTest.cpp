@@ -178,6 +178,8 @@ TEST_F(LinesTest, SeparatesFields)
         layout(QString("tip_file = 'f', ") + header, {"2 NC 3", QString("2 SC 5 D ") + fill});
         EXPECT_THAT(run(firstEmployee), ElementsAre(line));
     }
+    layout("tip_file = ' ', sep_file = 'P'", {"2 SC 5 D 0"});
+    EXPECT_THAT(run(firstEmployee), ElementsAre("00010")) << "a blank file type is an empty one";
 }
 
 TEST_F(LinesTest, TypedTextCannotBreakARecord)

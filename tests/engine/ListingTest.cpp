@@ -42,11 +42,12 @@ TEST_F(ListingTest, TheWorkFileHoldsTheAccountsWritten)
                                                "Páramo Las Peñas", 0, "BAN", 7, 20, "4", 200}}));
 }
 
-TEST_F(ListingTest, BranchMinusOneIsNotThePreviousEmployeesBranch)
+TEST_F(ListingTest, BranchOrEntityMinusOneIsNotThePreviousEmployees)
 {
-    sql("update nm_cuent set cod_sucu = -1 where nro_cont = '2'");
-    run("c.nro_cont in ('1', '2')");
-    EXPECT_EQ(column(data.cdsReporte, "Sucursal"), "Páramo Centro,");
+    sql("update nm_cuent set cod_sucu = -1 where nro_cont = '2';\n"
+        "update nm_cuent set cod_enti = -1, cod_sucu = 10 where nro_cont = '3'");
+    run("c.nro_cont in ('1', '2', '3')");
+    EXPECT_EQ(column(data.cdsReporte, "Sucursal"), "Páramo Centro,,");
 }
 
 TEST_F(ListingTest, EveryPageHasItsBandsAndTheLastTheTotal)

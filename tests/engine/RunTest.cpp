@@ -55,6 +55,7 @@ TEST_F(RunTest, TheTotalsCountExactlyTheRecordsWritten)
     progress.Finalizar();
     EXPECT_EQ(component<Gauge>(progress, "GBarraDeAvance").percent(), 100);
     EXPECT_EQ(component<QLabel>(progress, "LNumeroDeErroresProducidos").text(), "3");
+    EXPECT_EQ(component<QLabel>(progress, "LNombreItemActual").text(), "900000000000010   Yésica Briceño Peña");
     EXPECT_EQ(column(data.cdsReporte, "Contrato"), "1,3");
 }
 

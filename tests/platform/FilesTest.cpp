@@ -37,6 +37,16 @@ TEST_F(FilesTest, OnlyARegularFileIsReplaced)
     EXPECT_FALSE(QFileInfo(path("tubo")).isFile());
 }
 
+TEST_F(FilesTest, ARelativeLinkInALinkedFolderIsWrittenWhereItLeads)
+{
+    createFolder(path("sub/dentro"));
+    QFile::link("sub/dentro", path("honda"));
+    QFile::link("../a", path("honda/relativo"));
+    replaceFile(path("honda/relativo"), "x");
+    EXPECT_FALSE(QFile::exists(path("a")));
+    EXPECT_EQ(readFile(path("sub/a")), "x");
+}
+
 TEST_F(FilesTest, AFileNameIsOneArgumentAndNeverAnOption)
 {
     openWithDefaultProgram("-x \"a\" b.txt");

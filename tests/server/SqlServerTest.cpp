@@ -68,10 +68,13 @@ TEST_P(SqlServerTest, NoValueChangesForTheSakeOfAnotherColumnOfItsName)
         fetch("select avg(cod_pais) cod_pais, '007' cod_empr, '2026-01-15T00:00:00' fec_inic from gn_paise").rows[0],
         (Row{1.5, "007", "2026-01-15T00:00:00"}));
     EXPECT_EQ(fetch("select cod_pais from gn_paise union all select 2.5 order by 1").rows.last()[0], 2.5);
-    if (signOn.protocol == "sqlite") {
-        sql("insert into importacion (nro_cuen) values (12345678901234567)");
-        EXPECT_EQ(fetch("select nro_cuen from importacion").rows[0][0].toText(), "12345678901234567");
-    }
+
+    sql("insert into importacion (nro_cuen) values (1.5), (4410020031), (12345678901234567)");
+    const QList<Row> numbers = fetch("select nro_cuen from importacion order by 1").rows;
+    EXPECT_EQ(numbers.first(2), (QList<Row>{{1.5}, {4410020031.0}}));
+    EXPECT_EQ(numbers[2][0].toText(), "12345678901234567");
+    EXPECT_EQ(fetch("select cast(max(nro_cuen) as numeric(22, 2)) from importacion").rows[0][0].toText(),
+              "12345678901234567");
 }
 
 TEST_P(SqlServerTest, ADateIsComparedAsADateHoweverItWasStored)
@@ -97,9 +100,10 @@ TEST_P(SqlServerTest, ParametersKeepTheirTypes)
 
 TEST_P(SqlServerTest, OnlyThePaddingOfAFixedLengthColumnIsDropped)
 {
-    sql("create table cuentas (fija char(20), libre varchar(20));\ninsert into cuentas values (' 44', ' 44 '), (null, "
-        "'')");
-    EXPECT_EQ(fetch("select * from cuentas").rows, (QList<Row>{{" 44", " 44 "}, {Null(), ""}}));
+    sql(R"(create table cuentas (fija char(20), libre varchar(20), letra char(1));
+           insert into cuentas values (' 44', ' 44 ', ' '), (null, '', 'a'), ('', ' ', null))");
+    EXPECT_EQ(fetch("select * from cuentas").rows,
+              (QList<Row>{{" 44", " 44 ", " "}, {Null(), "", "a"}, {"", " ", Null()}}));
 }
 
 TEST_P(SqlServerTest, RefusesASecondStatement)

@@ -57,6 +57,9 @@ TEST_F(ProgramsTest, TheDriversExitCodeTellsHowTheRunWent)
 
     EXPECT_THAT(drive("--layout 2 --errors e.txt"), Pair(1, Has("a terminado con errores")));
     EXPECT_THAT(readFile(path("e.txt")), Has("WARNING: (1000000002)"));
+    QFile::link("e.txt", path("enlace"));
+    EXPECT_THAT(drive("--errors enlace"), Pair(0, ""));
+    EXPECT_TRUE(QFile::exists(path("enlace"))) << "neither a link nor what it leads to is deleted";
     EXPECT_THAT(drive("--errors e.txt"), Pair(0, ""));
     EXPECT_FALSE(QFile::exists(path("e.txt"))) << "that report is an earlier run's";
     EXPECT_THAT(drive("--kind 1 --from 2026-01-16 --to 2026-01-16"), Pair(1, Has("a terminado con errores")));
@@ -75,9 +78,12 @@ TEST_F(ProgramsTest, TheDriverRefusesOneFileForTwoPurposes)
     QFile::link("nomina.db", path("enlace"));
     QFile::link("banco.txt", path("colgante"));
     QFile::link(".", path("carpeta"));
+    createFolder(path("sub/dentro"));
+    QFile::link("sub/dentro", path("honda"));
+    QFile::link("../../nomina.db", path("honda/relativo"));
     std::filesystem::create_hard_link(path("nomina.db").toStdString(), path("gemelo").toStdString());
     for (const char* paths : {"--out nomina.db", "--out enlace", "--screenshot gemelo", "--pdf ./banco.txt",
-                              "--errors colgante", "--errors e --pdf carpeta/e"})
+                              "--errors colgante", "--errors e --pdf carpeta/e", "--errors honda/relativo"})
         EXPECT_THAT(drive(paths), Pair(2, Has("son el mismo archivo"))) << paths;
     EXPECT_TRUE(readFile(path("nomina.db")) == payroll);
     EXPECT_FALSE(QFile::exists(path("banco.txt")));

@@ -87,6 +87,7 @@ TEST_P(RegistrationTest, TheListingKeepsTheHeadingOfItsRun)
     window.emplace(Options{signOn, "2"}, *server).show();
     EXPECT_THAT(listing("RadTodas"), AllOf(Has("Textiles del Río Claro"), Has("NIT: 900123456-7"), Has("Lucía"),
                                            Has("Relación de Cuentas Retiradas - Del 01/01/2026 al 31/01/2026")));
+    EXPECT_THAT(readFile(path("listado.pdf")), Has("/Subtype /Image")) << "only the run's company has a logo";
 
     const QString saved = workPath("VQuorbel.lst");
     const Table rows = readPacket(readFile(saved));
